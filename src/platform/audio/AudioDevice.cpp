@@ -1,0 +1,42 @@
+#include "platform/audio/AudioDevice.h"
+
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/audio/Mixer.h"
+#include "platform/base/Log.h"
+
+namespace qb {
+namespace {
+
+// 12 ms: a tap is answered within a frame, and positions move smoothly enough to time video by.
+constexpr Uint16 kBufferFrames = 512;
+
+void feed(void* mixer, Uint8* buffer, int bytes) {
+    static_cast<Mixer*>(mixer)->mix({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
+}
+
+}  // namespace
+
+AudioDevice::AudioDevice(Mixer& mixer) : subsystemStarted_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    const SDL_AudioSpec format{.freq = Mixer::kSampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = kBufferFrames,
+                               .callback = &feed,
+                               .userdata = &mixer};
+    if (subsystemStarted_) id_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+    if (isOpen()) {
+        SDL_PauseAudioDevice(id_, SDL_FALSE);
+    } else {
+        logError(std::string("Running without sound: ") + SDL_GetError());
+    }
+}
+
+AudioDevice::~AudioDevice() {
+    if (isOpen()) SDL_CloseAudioDevice(id_);
+    if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace qb
