@@ -70,11 +70,10 @@ Result<Bytes> essentials(ByteView file) {
         const ByteView chunk = rest.first(kChunkFrame + readWord(rest, 0));
         rest = rest.subspan(chunk.size());
 
-        const std::string_view type = asText(chunk).substr(4, 4);
-        if (std::ranges::count(kEssentialChunks, type) == 0) continue;
         const std::uint32_t checksum = libdeflate_crc32(0, chunk.data() + 4, chunk.size() - 8);
         if (checksum != readWord(chunk, chunk.size() - 4)) return Error{"the PNG is damaged"};
-        append(kept, chunk);
+        const std::string_view type = asText(chunk).substr(4, 4);
+        if (std::ranges::count(kEssentialChunks, type) > 0) append(kept, chunk);
         if (type == "IEND") return kept;
     }
     return Error{"the PNG is cut short"};
