@@ -23,7 +23,7 @@ inline Bytes makeMp3(const std::string& effect, int rate = 44100, int channels =
     const std::string command = "cd " + folder.path().string() + " && sox -D -r " +
                                 std::to_string(rate) + " -c " + std::to_string(channels) +
                                 " -n -b 16 in.wav " + effect +
- " && lame --quiet -b 128 in.wav out.mp3";
+                                " && lame --quiet -b 128 in.wav out.mp3";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream file(folder.path() / "out.mp3", std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};

@@ -1,8 +1,7 @@
-#include "platform/audio/SoundManager.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/audio/Listening.h"
+#include "platform/audio/SoundManager.h"
 #include "platform/base/Log.h"
 
 namespace qb::test {
