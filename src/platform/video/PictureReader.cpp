@@ -24,18 +24,18 @@ std::int64_t PictureReader::numberAt(double seconds) const {
     return std::min(static_cast<std::int64_t>((seconds + kTimeTolerance) * rate_), lastNumber_);
 }
 
-bool PictureReader::read(std::int64_t number, BitmapData& target) {
+bool PictureReader::read(std::int64_t number, Ref<BitmapData>& target) {
     if (readingAhead_.valid()) readingAhead_.get();
     prepare(number);
 
-    if (target.width() != prepared_.width || target.height() != prepared_.height) {
-        target = BitmapData(prepared_.width, prepared_.height, false);
+    if (!target || target->width() != prepared_.width || target->height() != prepared_.height) {
+        target = make<BitmapData>(prepared_.width, prepared_.height, false);
     }
     for (int y = 0; y < prepared_.height; ++y) {
         std::copy_n(&prepared_.pixels[static_cast<std::size_t>(y) * prepared_.stride],
-                    prepared_.width, target.writableRow(y));
+                    prepared_.width, target->writableRow(y));
     }
-    target.markChanged(target.rect());
+    target->markChanged(target->rect());
 
     const bool intact = !track_.damaged();
     readingAhead_ = std::async(std::launch::async, [this, number] { prepare(number + 1); });

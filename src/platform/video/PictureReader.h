@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "platform/base/Ref.h"
 #include "platform/raster/BitmapData.h"
 #include "platform/video/Track.h"
 
@@ -16,8 +17,8 @@ public:
     /// The number of the picture that belongs to a moment.
     std::int64_t numberAt(double seconds) const;
 
-    /// Writes a picture into `target`, which takes the video's size. False if the file is damaged.
-    bool read(std::int64_t number, BitmapData& target);
+    /// Writes a picture into `target`, replacing one of the wrong size. False on meeting damage.
+    bool read(std::int64_t number, Ref<BitmapData>& target);
 
 private:
     void prepare(std::int64_t number);

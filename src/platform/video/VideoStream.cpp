@@ -51,19 +51,17 @@ void VideoStream::setVolume(double volume) {
     sound_.setVolume(volume);
 }
 
-bool VideoStream::update() {
-    if (!running_) return false;
-    running_ = sound_.playing();
-    const std::int64_t before = std::exchange(due_, reader_->numberAt(seconds()));
-    const bool changed = due_ != before;
-    if (!running_) onStatus(VideoStatus::Ended);
-    return changed;
+void VideoStream::checkForEnd() {
+    if (!running_ || sound_.playing()) return;
+    running_ = false;
+    onStatus(VideoStatus::Ended);
 }
 
 const Ref<BitmapData>& VideoStream::picture() {
-    if (reader_ && shown_ != due_) {
-        shown_ = due_;
-        if (!reader_->read(due_, *picture_)) logFault("some pictures are damaged");
+    if (!reader_) return picture_;
+    const std::int64_t due = reader_->numberAt(seconds());
+    if (std::exchange(shown_, due) != due) {
+        if (!reader_->read(due, picture_)) logFault("some pictures are damaged");
         picture_->name = file_.stem();
     }
     return picture_;
@@ -78,7 +76,7 @@ Result<VideoStream::Opened> VideoStream::open(const std::filesystem::path& file)
 
 void VideoStream::start(Opened opened) {
     reader_ = std::move(opened.pictures);
-    due_ = shown_ = kNoPicture;
+    shown_ = kNoPicture;
     sound_ = Mixer::current().play(file_.stem(), std::move(opened.sound), 0, 1, volume_);
     sound_.setPaused(paused_);
     running_ = true;

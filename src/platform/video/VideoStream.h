@@ -35,10 +35,10 @@ public:
 
     double seconds() const { return sound_.position() / 1000; }
 
-    /// The surface calls this once a frame. True if there is a new picture to draw.
-    bool update();
+    /// Reports the end once it is reached. The surface calls this every frame.
+    void checkForEnd();
 
-    /// The picture that is due, decoded only now that it is wanted. Empty before the first.
+    /// The picture that is due, decoded only now that it is wanted. Null before the first.
     const Ref<BitmapData>& picture();
 
     Callback<VideoStatus> onStatus;
@@ -55,8 +55,7 @@ private:
     Owner opening_;
     SoundChannel sound_;
     std::unique_ptr<PictureReader> reader_;
-    Ref<BitmapData> picture_ = make<BitmapData>();
-    std::int64_t due_ = 0;
+    Ref<BitmapData> picture_;
     std::int64_t shown_ = 0;
     double volume_ = 1;
     bool paused_ = false;

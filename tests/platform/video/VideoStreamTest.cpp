@@ -3,8 +3,10 @@
 #include "platform/audio/Listening.h"
 #include "platform/base/Log.h"
 #include "platform/base/Workers.h"
+#include "platform/display/Stage.h"
 #include "platform/video/Clip.h"
 #include "platform/video/VideoStream.h"
+#include "platform/video/VideoSurface.h"
 
 namespace qb::test {
 namespace {
@@ -28,7 +30,7 @@ protected:
     /// The number of the picture that shows once `seconds` more have passed.
     double pictureAfter(double seconds) {
         mixer.skip(framesIn(seconds));
-        stream.update();
+        stream.checkForEnd();
         return Clip::numberOf(stream.picture()->getPixel(50, 10));
     }
 
@@ -48,15 +50,12 @@ TEST_F(VideoStreamTest, PictureAndSoundKeepTogether) {
     EXPECT_THAT(mixer.playing(), ElementsAre("clip"));
 
     std::vector<float> sound;
-    int newPictures = 0;
     for (int frame = 0; frame < 120; ++frame) {
-        newPictures += stream.update();
         EXPECT_NEAR(pictureAfter(0), frame * Clip::kRate / 60, kSamePicture) << frame;
         const Heard heard = listen(1.0 / 60);
         sound.insert(sound.end(), heard.left.begin(), heard.left.end());
         EXPECT_LT(std::ranges::max(heard.right), 0.01);
     }
-    EXPECT_EQ(newPictures, 2 * Clip::kRate);
     const auto beep = std::ranges::find_if(sound, [](float sample) { return sample > 0.1; });
     EXPECT_NEAR(beep - sound.begin(), framesIn(1), framesIn(0.001));
     EXPECT_NEAR(std::ranges::max(sound), 0.25, 0.04);
@@ -88,6 +87,43 @@ TEST_F(VideoStreamTest, PausesJumpsAheadKeepsItsLastPictureAndStartsAgain) {
         EXPECT_NEAR(pictureAfter(0.2), 5, kSamePicture);
     }
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(VideoStreamTest, ASurfaceStretchesThePictureAndChangesOnlyWhenItDoes) {
+    /// Keeps what was last drawn.
+    struct Recorder : Painter {
+        void draw(const Texture& drawn, const Rect& area, Paint,
+                  const RenderState& state) override {
+            texture = drawn;
+            where = state.matrix.apply(area);
+        }
+        void fill(const Rect&, Rgb, const RenderState&) override {}
+        Texture texture;
+        Rect where;
+    } painter;
+    const Clip clip, larger("-s 200x112");
+    const auto stage = make<Stage>();
+    stage->add<VideoSurface>(Rect{171, 96, 1024, 576})->attach(stream);
+    const auto drawAfter = [&](double seconds) {
+        mixer.skip(framesIn(seconds));
+        stage->enterFrame();
+        stage->render(painter, {});
+        return painter.texture.empty() ? 0 : painter.texture.source()->version();
+    };
+    EXPECT_EQ(drawAfter(0), 0u);
+    EXPECT_EQ(stage->hitTest({500, 300}), nullptr);
+
+    play(clip.path());
+    const auto first = drawAfter(0);
+    EXPECT_EQ(painter.where, (Rect{171, 96, 1024, 576}));
+    EXPECT_EQ(drawAfter(0.03), first);
+    EXPECT_GT(drawAfter(0.02), first);
+    drawAfter(9);
+    EXPECT_THAT(statuses, ElementsAre(Started, Ended));
+
+    play(larger.path());
+    drawAfter(0);
+    EXPECT_EQ(painter.texture.width(), 200);
 }
 
 TEST_F(VideoStreamTest, WhatIsAskedWhileTheFileOpensHolds) {
@@ -123,8 +159,7 @@ TEST_F(VideoStreamTest, ABadFileLogsOneLineAndNothingElse) {
         log.errors.clear();
         statuses.clear();
         play(file);
-        EXPECT_FALSE(stream.update());
-        EXPECT_EQ(stream.picture()->width(), 0);
+        EXPECT_EQ(stream.picture(), nullptr);
         EXPECT_THAT(mixer.playing(), IsEmpty());
         EXPECT_THAT(statuses, ElementsAre(Failed));
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr(file)));
