@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/display/FilterLayer.h"
 #include "platform/display/Stage.h"
 
 namespace qb {
@@ -60,6 +61,17 @@ Rect DisplayObject::boundsIn(const DisplayObject& space) const {
     return boundsUnder(globalTransform().then(space.globalTransform().inverted()));
 }
 
+Rect DisplayObject::filteredBounds() const {
+    Rect all = localBounds();
+    if (const Sprite* sprite = asSprite()) {
+        for (const auto& child : sprite->children()) {
+            all = all.united(child->transform().apply(child->filteredBounds()));
+        }
+    }
+    for (const GlowFilter& glow : filters) all = all.inflated(glow.marginX(), glow.marginY());
+    return all;
+}
+
 Matrix DisplayObject::transform() const {
     Matrix matrix = Matrix::scaling(scaleX, scaleY);
     if (rotation != 0) matrix = matrix.then(Matrix::rotation(rotation));
@@ -114,7 +126,7 @@ DisplayObject* DisplayObject::hitContent(Point local) {
 }
 
 void DisplayObject::render(Painter& painter, const RenderState& state) {
-    if (!mask_) return paint(painter, state);
+    if (!mask_) return paintFiltered(painter, state);
 
     MaskFinder finder;
     mask_->paint(finder, {.matrix = maskTransform().then(state.matrix)});
@@ -123,7 +135,13 @@ void DisplayObject::render(Painter& painter, const RenderState& state) {
     RenderState masked = state;
     masked.mask = &*finder.found;
     masked.clip = state.clip.intersection(masked.mask->matrix.apply(masked.mask->area));
-    if (!masked.clip.empty()) paint(painter, masked);
+    if (!masked.clip.empty()) paintFiltered(painter, masked);
+}
+
+void DisplayObject::paintFiltered(Painter& painter, const RenderState& state) {
+    if (filters.empty()) return paint(painter, state);
+    if (!filterLayer_) filterLayer_ = std::make_unique<FilterLayer>();
+    filterLayer_->paint(*this, painter, state);
 }
 
 EventDispatcher* DisplayObject::bubblesTo() const {

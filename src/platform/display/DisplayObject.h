@@ -2,14 +2,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/base/Ref.h"
 #include "platform/display/Painter.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/geom/Matrix.h"
+#include "platform/raster/Glow.h"
 
 namespace qb {
 
+class FilterLayer;
 class Sprite;
 class Stage;
 
@@ -32,6 +35,9 @@ public:
     bool touchable = true;
     std::string name;
 
+    /// Applied in turn, in own units. They run on the CPU each time the content changes.
+    std::vector<GlowFilter> filters;
+
     Point position() const { return {x, y}; }
     void moveTo(Point point);
     void setScale(double scale) { scaleX = scaleY = scale; }
@@ -51,6 +57,9 @@ public:
     Rect localBounds() const { return boundsUnder({}); }
     Rect globalBounds() const { return boundsUnder(globalTransform()); }
     Rect boundsIn(const DisplayObject& space) const;
+
+    /// In own coordinates, grown by the filters of this object and of its descendants.
+    Rect filteredBounds() const;
 
     /// The bounding box of the content after `matrix` is applied to its own coordinates.
     virtual Rect boundsUnder(const Matrix& matrix) const = 0;
@@ -81,7 +90,8 @@ public:
     /// never hit; those at alpha 0 are.
     DisplayObject* hitTest(Point local);
 
-    /// Draws the content through its mask. The state already includes own transform and alpha.
+    /// Draws the content through its filters and mask. The state already includes own transform and
+    /// alpha.
     void render(Painter& painter, const RenderState& state);
 
     /// How many display objects exist.
@@ -94,13 +104,16 @@ protected:
     EventDispatcher* bubblesTo() const override;
 
 private:
+    friend class FilterLayer;
     friend class Sprite;
 
     Matrix maskTransform() const;
+    void paintFiltered(Painter& painter, const RenderState& state);
 
     Sprite* parent_ = nullptr;
     Ref<DisplayObject> mask_;
     int maskUsers_ = 0;
+    std::unique_ptr<FilterLayer> filterLayer_;
 };
 
 }  // namespace qb

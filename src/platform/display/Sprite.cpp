@@ -31,6 +31,11 @@ Sprite::~Sprite() {
     for (const auto& child : children_) child->parent_ = nullptr;
 }
 
+Graphics& Sprite::graphics() {
+    if (!drawing_) drawing_ = std::make_unique<VectorLayer>();
+    return drawing_->graphics;
+}
+
 void Sprite::addChildAt(Ref<DisplayObject> child, int index) {
     assert(child && !(child->asSprite() && child->asSprite()->contains(this)));
     const DeferredFree deferred;
@@ -95,6 +100,7 @@ void Sprite::dispose() {
 
 Rect Sprite::boundsUnder(const Matrix& matrix) const {
     Rect all{matrix.tx, matrix.ty, 0, 0};
+    if (drawing_) all = all.united(matrix.apply(drawing_->graphics.bounds()));
     for (const auto& child : children_) {
         all = all.united(child->boundsUnder(child->transform().then(matrix)));
     }
@@ -102,6 +108,7 @@ Rect Sprite::boundsUnder(const Matrix& matrix) const {
 }
 
 void Sprite::paint(Painter& painter, const RenderState& state) {
+    if (drawing_) drawing_->paint(painter, state);
     RenderState inner = state;
     for (const auto& child : children_) {
         if (!child->visible || child->alpha <= 0 || child->isMask()) continue;
@@ -120,7 +127,7 @@ DisplayObject* Sprite::hitContent(Point local) {
             return touchGroup ? this : hit;
         }
     }
-    return nullptr;
+    return drawing_ && drawing_->graphics.bounds().contains(local) ? this : nullptr;
 }
 
 }  // namespace qb

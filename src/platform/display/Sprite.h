@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/VectorLayer.h"
 
 namespace qb {
 
@@ -15,6 +16,9 @@ public:
 
     /// A touch on any descendant counts as a touch on this sprite.
     bool touchGroup = false;
+
+    /// A vector drawing beneath the children. It is hit on its whole bounds.
+    Graphics& graphics();
 
     /// Makes a child on top of the others.
     template <class T, class... Args>
@@ -69,6 +73,7 @@ protected:
 
 private:
     std::vector<Ref<DisplayObject>> children_;
+    std::unique_ptr<VectorLayer> drawing_;
 };
 
 }  // namespace qb
