@@ -13,7 +13,9 @@ namespace {
 constexpr std::string_view kSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view kEssentialChunks[] = {"IHDR", "PLTE", "tRNS", "IDAT", "IEND"};
 constexpr std::size_t kChunkFrame = 12;  // length, type and checksum
-constexpr int kCompressionLevel = 3;
+
+// A page is saved while the child waits, and on paint the slower levels gain nothing.
+constexpr int kCompressionLevel = 1;
 
 std::uint32_t readWord(ByteView bytes, std::size_t at) {
     return std::uint32_t{bytes[at]} << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 |
