@@ -18,6 +18,8 @@ using Recipe = Steps (*)(const Line&);
 const std::map<std::string, Recipe> kRecipes = {
     {"picture", planPictures}, {"pictures", planPictures}, {"frames", planPictures},
     {"atlas", planAtlas},      {"copy", planCopy},         {"font", planFont},
+    {"speech", planSpeech},    {"music", planMusic},       {"effect", planEffect},
+    {"story", planStory},      {"coloring", planColoring}, {"video", planVideo},
 };
 
 struct Manifest {

@@ -6,6 +6,7 @@
 #include "bake/Bake.h"
 #include "bake/base/Error.h"
 #include "bake/picture/Encode.h"
+#include "bake/picture/Regions.h"
 #include "bake/picture/Render.h"
 
 namespace bake {
@@ -16,6 +17,7 @@ struct Preview {
     fs::path to;
     double frame = 0;
     double scale = 1;
+    bool regions = false;
     std::vector<std::string> settings;
 };
 
@@ -30,6 +32,11 @@ void drawPreview(const fs::path& content, const Preview& preview) {
     Library library(content);
     const Drawing drawing = expand(library, picture);
     Image image = render(drawing, scaledSize(drawing, preview.scale));
+    if (preview.regions) {
+        const Regions regions(image);
+        std::cout << regions.count() << " regions\n";
+        image = regions.falseColours();
+    }
     writeImage(preview.to, image);
 }
 
@@ -56,6 +63,8 @@ int main(int argc, char** argv) {
     app.add_option("--frame", preview.frame, "The frame to preview");
     app.add_option("--scale", preview.scale, "The preview's scale");
     app.add_option("--set", preview.settings, "A variable of the preview, as NAME=VALUE");
+    app.add_flag("--regions", preview.regions,
+                 "Preview a coloring page with its regions in false colours");
     CLI11_PARSE(app, argc, argv);
     if (options.cache.empty()) options.cache = (options.out / "../bake-cache").lexically_normal();
 
