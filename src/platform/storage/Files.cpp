@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,9 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporaryPrefix = ".half-written-";
-
-/// Far above any file of ours; a larger one is refused before memory is spent on it.
-constexpr off_t kLargestFile = 256 << 20;
 
 class OpenFile {
 public:
@@ -78,21 +76,22 @@ Result<fs::path> makeFolderOf(const fs::path& path) {
 
 Result<fs::path> pathBeneath(const fs::path& folder, std::string_view name) {
     const fs::path relative(name);
+    const bool namesNothing = relative.lexically_normal() == "." || name.empty();
     const bool climbs =
         std::ranges::any_of(relative, [](const auto& part) { return part == ".."; });
-    if (name.empty() || name.find('\0') != name.npos || relative.is_absolute() || climbs ||
+    if (namesNothing || name.find('\0') != name.npos || relative.is_absolute() || climbs ||
         isTemporary(relative)) {
         return Error{"Not a file name within the folder"};
     }
     return folder / relative;
 }
 
-Result<Bytes> readFile(const fs::path& path) {
+Result<Bytes> readFile(const fs::path& path, std::size_t largest) {
     const OpenFile file(path, O_RDONLY);
     struct stat status {};
     if (!file || ::fstat(file.fd(), &status) != 0) return lastError();
     if (!S_ISREG(status.st_mode)) return Error{"Not a regular file"};
-    if (status.st_size > kLargestFile) return Error{"File too large"};
+    if (std::cmp_greater(status.st_size, largest)) return Error{"File too large"};
 
     Bytes bytes(status.st_size);
     for (std::size_t filled = 0; filled < bytes.size();) {

@@ -14,8 +14,9 @@ namespace qb {
 Result<std::filesystem::path> pathBeneath(const std::filesystem::path& folder,
                                           std::string_view name);
 
-/// Reads a regular file; a folder, pipe or device is an error.
-Result<Bytes> readFile(const std::filesystem::path& path);
+/// Reads a regular file. A folder, pipe or device is an error, as is a file larger than `largest`,
+/// which is refused before memory is spent on it.
+Result<Bytes> readFile(const std::filesystem::path& path, std::size_t largest = 256 << 20);
 
 /// Writes a temporary file, syncs it and renames it, making the folder if need be.
 /// Whatever goes wrong, and whenever the process dies, the file is whole: old or new.

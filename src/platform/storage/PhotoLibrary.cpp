@@ -15,7 +15,8 @@ PhotoLibrary::PhotoLibrary(std::filesystem::path folder) : folder_(std::move(fol
 
 bool PhotoLibrary::add(const BitmapData& picture) {
     if (!supportsAdding()) return false;
-    const Status status = writeFile(freshPath(), encodePng(picture));
+    const Bytes png = encodePng(picture);
+    const Status status = png.empty() ? Error{"It is empty"} : writeFile(freshPath(), png);
     if (!status) logError("Cannot add a picture to '" + folder_.string() + "': " + status.error());
     return static_cast<bool>(status);
 }
