@@ -1,5 +1,3 @@
-#include "platform/net/Http.h"
-
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -7,6 +5,7 @@
 #include "platform/base/TempDir.h"
 #include "platform/base/Workers.h"
 #include "platform/net/DownloadQueue.h"
+#include "platform/net/Http.h"
 #include "platform/net/Url.h"
 #include "support/LoopbackServer.h"
 #include "support/TestFiles.h"

@@ -1,10 +1,9 @@
-#include "platform/storage/Analytics.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/base/FrameClock.h"
 #include "platform/base/Log.h"
 #include "platform/base/TempDir.h"
+#include "platform/storage/Analytics.h"
 #include "platform/storage/DeviceId.h"
 #include "platform/storage/Storage.h"
 #include "support/FullDisk.h"

@@ -1,10 +1,9 @@
-#include "platform/storage/PersistentObject.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/base/Log.h"
 #include "platform/base/PerRun.h"
 #include "platform/base/TempDir.h"
+#include "platform/storage/PersistentObject.h"
 #include "platform/storage/Storage.h"
 #include "support/FullDisk.h"
 #include "support/TestFiles.h"

@@ -1,10 +1,9 @@
-#include "platform/storage/PhotoLibrary.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/base/Log.h"
 #include "platform/base/TempDir.h"
 #include "platform/raster/ImageCodec.h"
+#include "platform/storage/PhotoLibrary.h"
 #include "support/FullDisk.h"
 #include "support/TestFiles.h"
 

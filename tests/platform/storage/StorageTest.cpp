@@ -1,5 +1,3 @@
-#include "platform/storage/Storage.h"
-
 #include <csignal>
 
 #include <fcntl.h>
@@ -9,6 +7,7 @@
 
 #include "platform/base/TempDir.h"
 #include "platform/storage/DefaultFolders.h"
+#include "platform/storage/Storage.h"
 #include "support/FullDisk.h"
 #include "support/TestFiles.h"
 
