@@ -84,10 +84,14 @@ void Workers::deliver() {
     }
 }
 
-void Workers::finish() {
+void Workers::wait() {
     for (const Completion& completion : pool_->completions) {
         if (completion.worked.valid()) completion.worked.wait();
     }
+}
+
+void Workers::finish() {
+    wait();
     deliver();
 }
 

@@ -34,7 +34,10 @@ public:
     /// Runs the completions that are ready. Work that they start waits for the next call.
     void deliver();
 
-    /// Waits for all work asked for so far, then delivers it.
+    /// Waits for all work asked for so far.
+    void wait();
+
+    /// Waits, then delivers.
     void finish();
 
     bool idle() const;

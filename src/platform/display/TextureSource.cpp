@@ -25,6 +25,15 @@ TextureSource::TextureSource(Bytes file, int width, int height, Ref<BitmapData> 
       pixels_(std::move(decoded)),
       mipmaps_(mipmaps) {}
 
+bool TextureSource::opaque() {
+    if (file_.empty()) return !pixels_->transparent();
+    if (!fileIsOpaque_) {
+        decode();
+        fileIsOpaque_ = !pixels_->transparent();
+    }
+    return *fileIsOpaque_;
+}
+
 const Ref<BitmapData>& TextureSource::pixels() {
     decode();
     pixelsWanted_ = true;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/base/Bytes.h"
 #include "platform/base/Ref.h"
@@ -29,6 +30,9 @@ public:
     int height() const { return file_.empty() ? pixels_->height() : height_; }
     bool mipmaps() const { return mipmaps_; }
 
+    /// True when no pixel lets anything through. Decodes the file if that is still to do.
+    bool opaque();
+
     /// Tells sources apart, also from those that are gone.
     std::uint64_t id() const { return id_; }
     std::uint64_t version() const { return file_.empty() ? pixels_->version() : 1; }
@@ -51,6 +55,7 @@ private:
     int height_ = 0;
     Ref<BitmapData> pixels_;
     bool pixelsWanted_ = false;
+    std::optional<bool> fileIsOpaque_;
     bool mipmaps_;
 };
 

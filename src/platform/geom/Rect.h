@@ -73,4 +73,10 @@ inline IntRect enclosingPixels(const Rect& rect) {
                               pixel(std::ceil(rect.right())), pixel(std::ceil(rect.bottom())));
 }
 
+/// The pixels whose centres lie in the rectangle.
+inline IntRect roundedToPixels(const Rect& rect) {
+    return enclosingPixels(Rect::fromEdges(std::round(rect.x), std::round(rect.y),
+                                           std::round(rect.right()), std::round(rect.bottom())));
+}
+
 }  // namespace qb

@@ -1,6 +1,7 @@
 #include "platform/tween/TweenEngine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/FrameClock.h"
 
@@ -54,6 +55,11 @@ void TweenEngine::killAll() {
     for (const auto& tween : tweens_) {
         if (!tween->survivesKillAll_) finish(*tween);
     }
+}
+
+void TweenEngine::clear() {
+    fieldHolders_.clear();
+    std::exchange(tweens_, {});
 }
 
 void TweenEngine::setPaused(bool paused) {

@@ -41,7 +41,8 @@ public:
 
     void advanceTime(double seconds);
 
-    std::size_t size() const { return tweens_.size(); }
+    /// Forgets every tween, with all that its callbacks hold. Not for use inside a tick.
+    void clear();
 
 private:
     Tween& create(const Owner* target, double seconds);
