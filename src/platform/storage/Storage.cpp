@@ -1,5 +1,6 @@
 #include "platform/storage/Storage.h"
 
+#include <csignal>
 #include <system_error>
 #include <utility>
 
@@ -10,6 +11,8 @@ namespace qb {
 namespace fs = std::filesystem;
 
 Storage::Storage(fs::path folder) : folder_(std::move(folder)) {
+    // A limit on file size then fails the write instead of ending the app.
+    std::signal(SIGXFSZ, SIG_IGN);
     sweepTemporaries(folder_);
 }
 
