@@ -6,6 +6,7 @@
 #include "bake/base/Process.h"
 #include "bake/base/SystemFiles.h"
 #include "bake/base/Text.h"
+#include "bake/picture/Regions.h"
 
 namespace bake {
 namespace {
@@ -138,6 +139,20 @@ TEST_F(Pictures, ColoringRegionsCoverEveryPixelOnceAndMeetUnderTheLines) {
     EXPECT_EQ(std::ranges::max(owner.pixels), 20);
     EXPECT_THAT((std::array{owner.at(47, 47), owner.at(199, 99), owner.at(200, 99)}),
                 ElementsAre(1, 1, 2));
+}
+
+TEST_F(Pictures, TheWhitesOfEyesAreNotColouredWithTheFace) {
+    writeSvg("face.svg", R"(<g q:look="outline" stroke="red">
+        <circle cx="50" cy="50" r="45" fill="tan"/><circle cx="50" cy="70" r="7" fill="pink"/>
+        <circle cx="35" cy="40" r="7" fill="#fff"/><circle cx="65" cy="40" r="7" fill="#fff"/></g>)",
+             {100, 100});
+    bakeLines("<picture src='face.svg'/>");
+    const Regions regions(readPng(tree / "face.png"));
+    const int face = regions.at(50, 20);
+    EXPECT_EQ(regions.at(50, 70), face);
+    EXPECT_NE(regions.at(35, 40), face);
+    EXPECT_EQ(regions.at(35, 40), regions.at(65, 40));
+    EXPECT_EQ(regions.lineArt().at(35, 40), kClear);
 }
 
 TEST_F(Pictures, AVideoPansFadesAndAnimatesItsOverlay) {

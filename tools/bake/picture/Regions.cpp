@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kNone = -1;
 constexpr int kLineInk = 128;
+constexpr uint32_t kNaturalWhite = 0xfffffffe;  // As drawOutlines fills eyes and teeth.
 
 // A finger needs this many pixels, with room somewhere for a square of this side.
 constexpr int kLeastArea = 700;
@@ -18,6 +19,7 @@ constexpr int kLeastSquare = 14;
 
 /// How dark a pixel is when laid on white.
 uint8_t inkOf(uint32_t pixel) {
+    if (pixel == kNaturalWhite) return 0;
     return (pixel >> 24) - ((pixel >> 16 & 255) + (pixel >> 8 & 255) + (pixel & 255)) / 3;
 }
 
@@ -26,8 +28,9 @@ uint8_t inkOf(uint32_t pixel) {
 Regions::Regions(const Image& drawing)
     : size_(drawing.size()), ink_(drawing.pixels.size()), labels_(ink_.size(), kNone) {
     std::ranges::transform(drawing.pixels, ink_.begin(), inkOf);
-    const std::vector<bool> roomy = findRoomyPatches(labelPatches());
+    std::vector<bool> roomy = findRoomyPatches(labelPatches());
     if (std::ranges::count(roomy, true) == 0) throw Error("the drawing has no area to colour");
+    gatherWhites(drawing, roomy);
     growUnderLines();
     mergeSlivers(roomy);
 }
@@ -83,6 +86,20 @@ std::vector<bool> Regions::findRoomyPatches(int patches) const {
     return roomy;
 }
 
+/// Relabels the small white patches as one new patch, which counts as roomy.
+void Regions::gatherWhites(const Image& drawing, std::vector<bool>& roomy) {
+    std::vector<bool> white(roomy.size());
+    for (size_t pixel = 0; pixel < labels_.size(); ++pixel) {
+        if (drawing.pixels[pixel] == kNaturalWhite && !roomy[labels_[pixel]])
+            white[labels_[pixel]] = true;
+    }
+    if (std::ranges::count(white, true) == 0) return;
+    for (int& label : labels_) {
+        if (label != kNone && white[label]) label = static_cast<int>(roomy.size());
+    }
+    roomy.push_back(true);
+}
+
 void Regions::growUnderLines() {
     std::vector<int> queue;
     for (int pixel = 0; pixel < std::ssize(labels_); ++pixel) {
@@ -119,8 +136,8 @@ void Regions::mergeSlivers(const std::vector<bool>& roomy) {
 
     // A long border counts for a neighbour and a large area against it: the tip of an ear belongs
     // with the head, not the sky. Slivers among slivers are reached in later rounds.
-    while (std::ranges::count(regionOf, kNone) > 0) {
-        const std::vector<int> settled = regionOf;
+    for (std::vector<int> settled; settled != regionOf;) {
+        settled = regionOf;
         for (int patch = 0; patch < patches; ++patch) {
             if (settled[patch] != kNone) continue;
             double best = 0;

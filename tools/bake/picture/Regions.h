@@ -6,6 +6,7 @@ namespace bake {
 
 /// The areas of a line drawing that can be coloured. Every pixel belongs to exactly one: they meet
 /// under the middle of the lines, and a patch too small for a finger goes with a neighbour.
+/// The small whites of eyes and teeth make one region together, so filling a face spares them.
 class Regions {
 public:
     explicit Regions(const Image& drawing);
@@ -33,6 +34,7 @@ private:
 
     int labelPatches();
     std::vector<bool> findRoomyPatches(int patches) const;
+    void gatherWhites(const Image& drawing, std::vector<bool>& roomy);
     void growUnderLines();
     void mergeSlivers(const std::vector<bool>& roomy);
 

@@ -90,7 +90,10 @@ void inkShape(pugi::xml_node shape, const Pen& pen) {
         shape.parent().remove_child(shape);
         return;
     }
-    const char* colour = pen.ink == "solid" ? "#000" : "#fff";
+    // Regions tells what is white by nature from bare paper by this all but invisible tint.
+    const bool white =
+        pen.ink == "white" || shape.attribute("fill").value() == std::string_view("#fff");
+    const char* colour = pen.ink == "solid" ? "#000" : white ? "#fffffe" : "#fff";
     setAttribute(shape, "fill", pen.filled ? colour : "none");
     if (!pen.stroked) return;
     if (marked && !pen.filled) {
