@@ -1,0 +1,15 @@
+#pragma once
+
+#include <array>
+
+#include "platform/raster/Color.h"
+
+namespace qb {
+
+/// The colours of both coloring books, in the order of their trays.
+inline constexpr std::array<Rgb, 24> Drawing_Colors{
+    0xBB202B, 0x894746, 0x946252, 0xC17661, 0xCCCDCF, 0xFFFFFF, 0xB3A59F, 0x5D4C45,
+    0x231A20, 0x1B1913, 0xC0B1A2, 0x363B74, 0x37566F, 0x686971, 0x6FCEE5, 0x3F5045,
+    0x4F5D29, 0x79A22E, 0x9B937B, 0xFFC420, 0xC39F73, 0xA5876B, 0x783C1A, 0x3F170F};
+
+}  // namespace qb

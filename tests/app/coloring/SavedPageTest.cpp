@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "app/scenes/ColoringBook/SavedPage.h"
+#include "platform/base/Log.h"
+#include "platform/base/TempDir.h"
+#include "platform/base/Workers.h"
+#include "platform/raster/ImageCodec.h"
+#include "platform/storage/Storage.h"
+#include "support/FullDisk.h"
+#include "support/TestFiles.h"
+
+namespace qb {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class SavedPageTest : public testing::Test, public Owner {
+protected:
+    Ref<BitmapData> load() {
+        Ref<BitmapData> paint;
+        page.Load_From_File(this, {this, [&](Ref<BitmapData> loaded) { paint = loaded; }});
+        threads.finish();
+        return paint;
+    }
+
+    static std::string png(const BitmapData& picture) {
+        return std::string(asText(encodePng(picture)));
+    }
+
+    TempDir folder;
+    Storage files{folder.path()};
+    Workers threads;
+    LogCapture log;
+    const SavedPage page{3};
+    const std::vector<SavedSticker> stickers{{4, {10, 20}, 1.5}};
+};
+
+TEST_F(SavedPageTest, APageNeverSavedIsWhiteAndBare) {
+    const auto paint = load();
+    EXPECT_EQ(paint->rect(), (IntRect{0, 0, 1366, 768}));
+    EXPECT_EQ(paint->getPixel32(700, 400), 0xFFFFFFFF);
+    EXPECT_THAT(page.Load_Stickers(), IsEmpty());
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(SavedPageTest, AFailedSaveIsLoggedAndKeepsTheOldDrawing) {
+    ASSERT_TRUE(page.Save_To_File({1366, 768, false, 0x123456}));
+    ASSERT_TRUE(page.Save_Stickers(stickers, StickerForm::Scaled));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(page.Save_To_File({1366, 768, false, kBlack}));
+        EXPECT_FALSE(page.Save_Stickers({}, StickerForm::Scaled));
+    }
+    EXPECT_THAT(log.errors, SizeIs(2));
+    EXPECT_EQ(load()->getPixel(1365, 767), 0x123456u);
+    EXPECT_EQ(page.Load_Stickers(), stickers);
+    EXPECT_THAT(namesIn(folder.path()), testing::ElementsAre("Page_3.png", "Sticker_3.xml"));
+}
+
+TEST_F(SavedPageTest, APictureOfAnotherSizeLiesOnWhite) {
+    putFile(folder.path() / "Page_3.png", png({10, 10, true, 0x80000000}));
+    const auto paint = load();
+    EXPECT_EQ(paint->getPixel32(9, 9), 0xFF7F7F7F);
+    EXPECT_EQ(paint->getPixel32(10, 10), 0xFFFFFFFF);
+}
+
+TEST_F(SavedPageTest, UnreadableFilesAreSetAsideNotOverwritten) {
+    const std::string black = png({1366, 768, false, kBlack});
+    const std::string pictures[] = {"", black.substr(0, black.size() / 2),
+                                    png({5000, 2, false, kBlack})};
+    int count = 0;
+    for (const std::string& picture : pictures) {
+        putFile(folder.path() / "Page_3.png", picture);
+        putFile(folder.path() / "Sticker_3.xml", "<Stickers><ThisSti");
+        const auto paint = load();
+        EXPECT_EQ(paint->getPixel(0, 0), kWhite);
+        EXPECT_THAT(page.Load_Stickers(), IsEmpty());
+
+        page.Save_To_File(*paint);
+        page.Save_Stickers({}, StickerForm::Scaled);
+        const std::string aside = ".unreadable-" + std::to_string(++count);
+        EXPECT_EQ(contentOf(folder.path() / ("Page_3.png" + aside)), picture);
+        EXPECT_EQ(contentOf(folder.path() / ("Sticker_3.xml" + aside)), "<Stickers><ThisSti");
+    }
+    EXPECT_THAT(log.errors, SizeIs(6));
+}
+
+}  // namespace
+}  // namespace qb
