@@ -57,8 +57,6 @@ Runtime::Runtime(const RuntimeOptions& options, Window& window)
       videoPlane_(options.device.hasVideoPlane ? make<Sprite>() : nullptr) {}
 
 Runtime::~Runtime() {
-    setActive(false);
-
     // The app goes while all facilities are still there for its destructors.
     facilities_->gpu.removeChildren(true);
     facilities_->gpu.overlay().removeChildren(true);
@@ -90,7 +88,7 @@ void Runtime::fingerDown(int id, Point position) {
 
 void Runtime::setActive(bool active) {
     if (active == application().active()) return;
-    if (!active) touches().cancelAll();
+    if (!active) cancelTouches();
     application().active_ = active;
     application().dispatch(active ? Application::ACTIVATE : Application::DEACTIVATE);
 }

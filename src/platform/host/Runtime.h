@@ -26,8 +26,6 @@ struct RuntimeOptions {
 class Runtime : public Service<Runtime> {
 public:
     Runtime(const RuntimeOptions& options, Window& window);
-
-    /// Sends the app to the background first, so that it saves what it has.
     ~Runtime();
 
     /// One logic frame: completions, tweens, the GPU stage, the native stage.
@@ -37,6 +35,7 @@ public:
     void fingerDown(int id, Point position);
     void fingerMove(int id, Point position) { touches().move(id, position); }
     void fingerUp(int id) { touches().up(id); }
+    void cancelTouches() { touches().cancelAll(); }
 
     /// Going to the background ends all touches.
     void setActive(bool active);

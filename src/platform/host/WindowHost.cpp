@@ -45,6 +45,7 @@ void WindowHost::run() {
         show(pictureLost);
         carryOutRequests();
     }
+    runtime_.setActive(false);  // so that the app saves what it has
 }
 
 void WindowHost::show(bool evenIfUnchanged) {
