@@ -1,6 +1,8 @@
 #include "launch/Scenes.h"
 
 #include "app/scenes/Menu.h"
+#include "app/scenes/Pages/PageManager.h"
+#include "app/scenes/Video/Video.h"
 
 namespace qb {
 namespace {
@@ -15,6 +17,8 @@ Ref<Sprite> build() {
 SceneTable allScenes() {
     return {
         {SceneId::Menu, {"Menu", build<Menu>}},
+        {SceneId::PageManager, {"PageManager", build<PageManager>}},
+        {SceneId::Video, {"Video", build<Video>}},
     };
 }
 

@@ -16,8 +16,8 @@ Rect centredPicture(double areaWidth, double areaHeight, double scale) {
 
 Ref<VideoSurface> addSurface() {
     if (Sprite* plane = videoPlane()) {
-        return plane->add<VideoSurface>(
-            centredPicture(Pellmark::VIEWPORT_WIDTH, Pellmark::VIEWPORT_HEIGHT, Pellmark::SCALE_FACTOR));
+        return plane->add<VideoSurface>(centredPicture(
+            Pellmark::VIEWPORT_WIDTH, Pellmark::VIEWPORT_HEIGHT, Pellmark::SCALE_FACTOR));
     }
     return gpuStage().overlay().add<VideoSurface>(
         centredPicture(Pellmark::STAGE_WIDTH, Pellmark::STAGE_HEIGHT, 1));

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/scenes/Pages/BookPage.h"
+#include "platform/display/Button.h"
+
+namespace qb {
+
+/// The story scene: the open page, the arrows that turn it, Home, the mute toggle and the music.
+class PageManager : public Sprite {
+public:
+    PageManager();
+
+private:
+    void BuildScene();
+    void addControls();
+    void DisposeScene();
+
+    void turnPage(void (BookPage::*turn)());
+    void TransitionFinished();
+    void showArrowsOfPage();
+
+    void Mute();
+    void showMuteState();
+    void restartMusic();
+    void ToMenu();
+
+    AssetManager assets_;
+    SoundChannel musicChannel_;
+    Ref<BookPage> bookPage_;
+    Ref<Button> backBtn_;
+    Ref<Button> forwardBtn_;
+    Ref<Button> muteBtn_;
+    Ref<Button> unmuteBtn_;
+};
+
+}  // namespace qb
