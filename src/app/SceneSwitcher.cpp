@@ -4,6 +4,7 @@
 
 #include "app/Pellmark.h"
 #include "app/Root.h"
+#include "platform/base/Log.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace qb {
@@ -83,6 +84,7 @@ void SceneSwitcher::addStaticPage() {
 void SceneSwitcher::buildRequested() {
     const Request wanted = requests_.front();
     const SceneEntry& entry = scenes_.at(wanted.scene);
+    trace("Showing " + std::string(entry.name));
     mActiveScene = entry.build();
     activeName_ = entry.name;
     if (wanted.slides) {

@@ -15,11 +15,14 @@ TEST(Workers, CompletionsComeLaterInOrderAndOnlyToLivingOwners) {
     const auto note = [&](const char* name) { done += name; };
 
     std::promise<void> release;
-    pool.run(&owner, [held = release.get_future().share()] { return held.wait(), "slow "; }, note);
-    pool.run(&owner, [] { return "quick "; }, note);
+    pool.run(
+        &owner, [held = release.get_future().share()] { return held.wait(), "slow "; }, note);
+    pool.run(
+        &owner, [] { return "quick "; }, note);
     {
         const Owner gone;
-        pool.run(&gone, [] { return "lapsed "; }, note);
+        pool.run(
+            &gone, [] { return "lapsed "; }, note);
     }
     pool.post(&owner, [&] { pool.post(&owner, [&] { note("next"); }); });
 

@@ -11,7 +11,8 @@ class MovieClipTest : public testing::Test, public Owner {
 protected:
     MovieClipTest() {
         const Texture sheet = Texture::fromColor(1, 1, 0);
-        for (const char* name : {"a", "b", "c"}) frames.push_back(sheet.subTexture({0, 0, 1, 1}, name));
+        for (const char* name : {"a", "b", "c"})
+            frames.push_back(sheet.subTexture({0, 0, 1, 1}, name));
         clip = make<MovieClip>(frames, 10);
         clip->addEventListener(Event::COMPLETE, this, [this] { seen += "!"; });
         clock.add(clip);

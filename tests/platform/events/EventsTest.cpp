@@ -22,7 +22,8 @@ TEST(Events, ListenersRunOnceByPriorityThenInOrder) {
     source.addEventListener(kPing, &listener, &Listener::a);
     source.addEventListener(kPing, &listener, &Listener::b);
     source.addEventListener(kPing, &listener, &Listener::a);
-    source.addEventListener(kPing, &listener, [&] { listener.heard += "!"; }, 1);
+    source.addEventListener(
+        kPing, &listener, [&] { listener.heard += "!"; }, 1);
     source.dispatch(kPing, 7);
     EXPECT_EQ(listener.heard, "!a7");
 

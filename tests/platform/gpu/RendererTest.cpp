@@ -128,7 +128,8 @@ TEST_F(RendererTest, ABitmapUploadsOnlyWhatChangedAndFreesItsTexture) {
 }
 
 TEST_F(RendererTest, FilePicturesAndRenderTexturesSurviveALostContext) {
-    gpuStage().add<Image>(Texture(make<TextureSource>(encodePng(*halves(8)), 8, 8, nullptr, false)));
+    gpuStage().add<Image>(
+        Texture(make<TextureSource>(encodePng(*halves(8)), 8, 8, nullptr, false)));
     RenderTexture canvas(8, 8);
     canvas.draw(make<Quad>(8, 2, 0x00FF00), Matrix::translation(0, 1));
     gpuStage().place<Image>({10, 0}, canvas.texture());

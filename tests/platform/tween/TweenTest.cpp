@@ -34,8 +34,9 @@ protected:
 
 TEST_F(TweenTest, EachEaseHasItsShapeAndEndsOnTime) {
     const std::pair<Ease, double> atAQuarter[] = {
-        {Ease::Linear, 25},       {Ease::QuadOut, 43.75},    {Ease::CubicIn, 1.5625}, {Ease::CubicOut, 57.8125},
-        {Ease::CubicInOut, 6.25}, {Ease::BounceOut, 47.266}, {Ease::ElasticOut, 91.161}};
+        {Ease::Linear, 25},        {Ease::QuadOut, 43.75},   {Ease::CubicIn, 1.5625},
+        {Ease::CubicOut, 57.8125}, {Ease::CubicInOut, 6.25}, {Ease::BounceOut, 47.266},
+        {Ease::ElasticOut, 91.161}};
     for (const auto& [ease, x] : atAQuarter) {
         sprite->x = 0;
         said.clear();

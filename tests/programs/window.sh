@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The real app in a real window, on a virtual display, clicked from outside.
+source "$(dirname "$0")/common.sh"
+
+await() {
+    for _ in $(seq 1200); do
+        "$@" 2>/dev/null && return
+        sleep 0.1
+    done
+    fail "never happened: $* ($(cat log))"
+}
+
+start_app() {
+    : >log
+    "$programs/quillbury" --verbose --storage saved --photos photos 2>log &
+    app=$!
+    await grep -q "Showing Menu" log
+}
+
+Xvfb -displayfd 3 -screen 0 1366x768x24 3>display 2>/dev/null &
+await test -s display
+DISPLAY=:$(<display)
+export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+start_app
+window=$(xdotool search --name '^Quillbury$')
+cp saved/QuillburySave.save seeded
+
+# The menu's sign is teal, so this also shows that the picture is upright and its colours right.
+sign_is_teal() {
+    ffmpeg -v error -f x11grab -i "$DISPLAY" -frames:v 1 -vf crop=2:2:285:112 -f rawvideo -pix_fmt rgb24 - |
+        od -An -tu1 -N3 | { read -r red _ blue && ((blue > red + 40)); }
+}
+await sign_is_teal
+
+# Options, the music knob dragged to the left, OK.
+xdotool mousemove --window "$window" 845 695 click 1 \
+    mousemove --window "$window" 642 280 mousedown 1 mousemove --window "$window" 400 280 mouseup 1 \
+    mousemove --window "$window" 683 607 click 1
+volume_changed() { ! cmp -s seeded saved/QuillburySave.save; }
+await volume_changed
+
+xdotool windowfocus "$window" key Escape
+wait $app || fail "the back key ended it with $?: $(cat log)"
+
+start_app
+kill -TERM $app
+wait $app || fail "SIGTERM ended it with $?: $(cat log)"
