@@ -1,5 +1,7 @@
 #include "launch/Scenes.h"
 
+#include "app/games/WhackARat/WhackARat.h"
+#include "app/scenes/GameLobby.h"
 #include "app/scenes/Menu.h"
 #include "app/scenes/Pages/PageManager.h"
 #include "app/scenes/Video/Video.h"
@@ -17,6 +19,8 @@ Ref<Sprite> build() {
 SceneTable allScenes() {
     return {
         {SceneId::Menu, {"Menu", build<Menu>}},
+        {SceneId::GameLobby, {"GameLobby", build<GameLobby>}},
+        {SceneId::WhackARat, {"WhackARat", build<WhackARat>}},
         {SceneId::PageManager, {"PageManager", build<PageManager>}},
         {SceneId::Video, {"Video", build<Video>}},
     };

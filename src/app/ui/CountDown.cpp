@@ -34,7 +34,9 @@ void CountDown::showNumber(double delay) {
         .delay(delay)
         .ease(Ease::ElasticOut)
         .onComplete(this, [this] {
-            tweens().to(txt_, 0.4, {.scale = 0.5, .alpha = 0}).onComplete(this, &CountDown::takeNext);
+            tweens()
+                .to(txt_, 0.4, {.scale = 0.5, .alpha = 0})
+                .onComplete(this, &CountDown::takeNext);
         });
 }
 

@@ -58,7 +58,8 @@ TableView::TableView(const std::string& game, bool offersRetry) {
     rows_->touchable = false;
     tabs_ = add<Sprite>();
     for (const Tab& tab : kTabs) {
-        const auto picture = tabs_->place<Image>(tab.position, Root::assets().getTexture(tab.picture));
+        const auto picture =
+            tabs_->place<Image>(tab.position, Root::assets().getTexture(tab.picture));
         picture->name = tab.game;
         picture->addEventListener(TouchEvent::BEGAN, this, [this, &tab] {
             sounds().playSound("click", Pellmark::soundVolume);
