@@ -1,6 +1,7 @@
 #include "launch/Scenes.h"
 
 #include "app/games/WhackARat/WhackARat.h"
+#include "app/scenes/ColoringBook/Gpu/ColoringBook.h"
 #include "app/scenes/GameLobby.h"
 #include "app/scenes/Menu.h"
 #include "app/scenes/Pages/PageManager.h"
@@ -23,6 +24,7 @@ SceneTable allScenes() {
         {SceneId::WhackARat, {"WhackARat", build<WhackARat>}},
         {SceneId::PageManager, {"PageManager", build<PageManager>}},
         {SceneId::Video, {"Video", build<Video>}},
+        {SceneId::ColoringBook, {"ColoringBook", build<ColoringBook>}},
     };
 }
 
