@@ -1,0 +1,12 @@
+#pragma once
+
+namespace qb {
+
+struct clsSize {
+    double width = 0;
+    double height = 0;
+
+    void destroy() { *this = {}; }
+};
+
+}  // namespace qb
