@@ -1,11 +1,12 @@
 #include "app/games/EndPicture.h"
 
+#include "app/Pellmark.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace qb {
 namespace {
 
-constexpr double kCentreX = 683;
+constexpr double kCentreX = Pellmark::STAGE_WIDTH / 2.0;
 
 }  // namespace
 

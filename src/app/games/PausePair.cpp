@@ -1,5 +1,6 @@
 #include "app/games/PausePair.h"
 
+#include "app/Pellmark.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -9,7 +10,7 @@
 namespace qb {
 namespace {
 
-constexpr Rect kField{0, 0, 1366, 768};
+constexpr Rect kField{0, 0, Pellmark::STAGE_WIDTH, Pellmark::STAGE_HEIGHT};
 constexpr Point kButtonsAt{1075, 10};
 
 }  // namespace

@@ -9,6 +9,8 @@ class GameLobby : public Sprite {
 public:
     GameLobby();
 
+    void destroyScene() { removeChildren(true); }
+
 private:
     void build();
     void choose(int room);

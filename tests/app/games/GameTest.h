@@ -5,6 +5,7 @@
 
 #include "app/AppTest.h"
 #include "app/games/GameScene.h"
+#include "platform/base/FrameClock.h"
 
 namespace qb {
 

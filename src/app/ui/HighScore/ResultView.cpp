@@ -1,5 +1,6 @@
 #include "app/ui/HighScore/ResultView.h"
 
+#include "app/Pellmark.h"
 #include "app/Root.h"
 #include "platform/display/Button.h"
 #include "platform/tween/TweenEngine.h"
@@ -7,7 +8,7 @@
 namespace qb {
 namespace {
 
-constexpr double kCentreX = 683;
+constexpr double kCentreX = Pellmark::STAGE_WIDTH / 2.0;
 constexpr Point kButtonsBelowStage{450, 850};
 constexpr double kButtonsY = 580;
 constexpr double kButtonGap = 15;

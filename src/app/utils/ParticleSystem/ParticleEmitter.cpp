@@ -1,7 +1,7 @@
 #include "app/utils/ParticleSystem/ParticleEmitter.h"
 
+#include "app/utils/MathHelpers.h"
 #include "platform/base/FrameClock.h"
-#include "platform/base/Random.h"
 
 namespace qb {
 namespace {
@@ -10,7 +10,7 @@ constexpr int kSpreadAlong = 100;
 constexpr double kDyingSeconds = 0.5;
 
 double randomSpeed(int mean, int spread) {
-    return mean - spread + rng().below(2 * spread + 1);
+    return MathHelpers::randomIntRange(mean - spread, mean + spread);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void ParticleEmitter::emit(const Burst& burst, IntPoint mean, IntPoint spread) {
         particle->fadeOut = burst.fadeOut;
         particle->rotate = burst.rotate;
         particle->suddenSlow = burst.slow;
-        if (burst.randSize) particle->setScale(rng().between(0.4, 0.8));
+        if (burst.randSize) particle->setScale(MathHelpers::randomNumberRange(0.4, 0.8));
         particleArray_.push_back(particle);
     }
 }
