@@ -20,7 +20,8 @@ inline void GameLoads(benchmark::State& state, Point lobbyButton) {
     double total = 0;
     while (state.KeepRunning()) {
         Player player;
-        if (!Route::enter(player, Route::kGames, "GameLobby")) return state.SkipWithError("no lobby");
+        if (!Route::enter(player, Route::kGames, "GameLobby"))
+            return state.SkipWithError("no lobby");
         player.drawnState();
         total += milliseconds([&] {
             player.tap(lobbyButton);

@@ -10,7 +10,8 @@ BENCHMARK_CAPTURE(GameLoads, WhackARat, Route::kWhackARat)
 /// The end is the busiest: nine open cans with their rats, the sign, its acorns and a finger.
 void WhackARatAtItsBusiest(benchmark::State& state) {
     Player player;
-    if (!Route::enterGame(player, Route::kWhackARat, "WhackARat")) return state.SkipWithError("no game");
+    if (!Route::enterGame(player, Route::kWhackARat, "WhackARat"))
+        return state.SkipWithError("no game");
     player.tap(Route::kPlay);
     if (!awaitPhase(player, GameScene::Phase::Ending, 90)) return state.SkipWithError("no end");
     player.wait(0.5);

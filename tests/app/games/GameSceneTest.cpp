@@ -22,7 +22,8 @@ protected:
     /// Where every picture is, but for the flash under a finger.
     std::string picture() const {
         State now = state();
-        std::erase_if(now.images, [](const auto& image) { return image.name.starts_with("GAME_WHACK"); });
+        std::erase_if(now.images,
+                      [](const auto& image) { return image.name.starts_with("GAME_WHACK"); });
         return State{.images = now.images}.json();
     }
 };

@@ -61,7 +61,9 @@ TEST_F(GameWidgetsTest, BurstsFlyInTheirDirection) {
         Rect velocities;
     } cases[] = {
         {&ParticleEmitter::CreateBurst, {250, 50}, Rect::fromEdges(-250, -50, 250, 50)},
-        {&ParticleEmitter::CreateVerticalBurst, {250, -550}, Rect::fromEdges(-250, -650, 250, -450)},
+        {&ParticleEmitter::CreateVerticalBurst,
+         {250, -550},
+         Rect::fromEdges(-250, -650, 250, -450)},
         {&ParticleEmitter::CreateHorizontalBurst, {-200, 30}, Rect::fromEdges(-300, -30, -100, 30)},
     };
     for (const auto& [create, force, velocities] : cases) {

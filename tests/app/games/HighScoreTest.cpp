@@ -1,6 +1,5 @@
-#include "app/ui/HighScore/HighScore.h"
-
 #include "app/games/GameTest.h"
+#include "app/ui/HighScore/HighScore.h"
 #include "platform/display/GpuStage.h"
 
 namespace qb {
@@ -70,8 +69,8 @@ TEST_F(HighScoreTest, ANewEntryIsNamedMarkedAndFoundAgain) {
     player->keyEnter();
     EXPECT_THAT(rows(), ElementsAre("Émile zoë åb"));
     tapImage("Big_Next");
-    EXPECT_THAT(rows(), ElementsAre("OLD", "10", "OLD", "8", "OLD", "8", "ÉMILE ZOË ÅB", "8",
-                                    "OLD", "5"));
+    EXPECT_THAT(rows(),
+                ElementsAre("OLD", "10", "OLD", "8", "OLD", "8", "ÉMILE ZOË ÅB", "8", "OLD", "5"));
     const double markerHeight = Root::assets().getTexture("selected").height();
     EXPECT_EQ(state().image("selected")->centre.y, 430 + markerHeight / 2);
 

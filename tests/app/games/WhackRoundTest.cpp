@@ -1,9 +1,9 @@
-#include "app/games/WhackARat/WhackRound.h"
-
 #include <map>
 #include <set>
 
 #include <gtest/gtest.h>
+
+#include "app/games/WhackARat/WhackRound.h"
 
 namespace qb {
 namespace {
