@@ -4,6 +4,7 @@
 #include "app/scenes/ColoringBook/Gpu/ColoringBook.h"
 #include "app/scenes/GameLobby.h"
 #include "app/scenes/Menu.h"
+#include "app/scenes/NutMatch/SceneNutBoard.h"
 #include "app/scenes/Pages/PageManager.h"
 #include "app/scenes/Video/Video.h"
 
@@ -25,6 +26,7 @@ SceneTable allScenes() {
         {SceneId::PageManager, {"PageManager", build<PageManager>}},
         {SceneId::Video, {"Video", build<Video>}},
         {SceneId::ColoringBook, {"ColoringBook", build<ColoringBook>}},
+        {SceneId::SceneNutBoard, {"SceneNutBoard", build<SceneNutBoard>}},
     };
 }
 
