@@ -1,9 +1,8 @@
-#include "app/games/NutBoard/NutGrid.h"
-
 #include <string_view>
 
 #include <gmock/gmock.h>
 
+#include "app/games/NutBoard/NutGrid.h"
 #include "app/scenes/NutMatch/Appetite.h"
 
 namespace qb {
