@@ -11,14 +11,11 @@
 #include "platform/gpu/Renderer.h"
 
 namespace qb::bench {
-namespace {
 
 double median(std::vector<double> values) {
     std::ranges::sort(values);
     return values.empty() ? 0 : values[values.size() / 2];
 }
-
-}  // namespace
 
 Options onDevice(std::string_view name) {
     return {.runtime = {.device = *findDevice(name)}};
@@ -67,10 +64,10 @@ void measureFrames(benchmark::State& state, HeadlessHost& host,
     state.counters["draw_calls"] = static_cast<double>(drawCalls);
 }
 
-double residentMiB() {
+double residentMiB(const std::string& process) {
     double total = 0;
     double resident = 0;
-    std::ifstream("/proc/self/statm") >> total >> resident;
+    std::ifstream("/proc/" + process + "/statm") >> total >> resident;
     return resident * getpagesize() / (1 << 20);
 }
 

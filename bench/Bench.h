@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +27,10 @@ double layerMilliseconds();
 void measureFrames(benchmark::State& state, HeadlessHost& host,
                    const std::function<void()>& input = {});
 
-double residentMiB();
+double median(std::vector<double> values);
+
+/// Of the process with that id.
+double residentMiB(const std::string& process = "self");
 
 /// Calls of `operator new` on this thread so far.
 std::int64_t allocations();
