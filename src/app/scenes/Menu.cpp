@@ -4,6 +4,9 @@
 #include "app/Root.h"
 #include "app/core/MenuMusic.h"
 #include "app/ui/Help.h"
+#include "app/utils/Parents/ForParentsScreen.h"
+#include "app/utils/Parents/MoreApps.h"
+#include "app/utils/Parents/MoreAppsScreen.h"
 #include "platform/display/GpuStage.h"
 #include "platform/host/Application.h"
 #include "platform/tween/TweenEngine.h"
@@ -28,6 +31,7 @@ constexpr double kRequestDelay = 0.3;
 
 Menu::Menu() {
     addEventListener(Settings::HIDE_SETTINGS, this, &Menu::HideSettings);
+    moreApps().Setup({this, &Menu::MoreAppsLoaded}, "en");
     MenuMusic::play();
     Pellmark::playedOnce = false;
 
@@ -77,9 +81,20 @@ void Menu::choose(const Choice& choice) {
                          [this, request = choice.request] { bubble(request); });
 }
 
-void Menu::showMoreApps() {}
+void Menu::MoreAppsLoaded() {
+    if (!moreApps().moreAppsLoaded() || moreApps().apps().empty()) return;
+    Apps->setShown(true);
+    Parents->setShown(true);
+}
 
-void Menu::showParents() {}
+void Menu::showMoreApps() {
+    MoreAppsScreen::Show();
+}
+
+void Menu::showParents() {
+    ForParentsScreen::Show({.enableButtons = {this, &Menu::enableButtons},
+                            .showHelpPage = {this, &Menu::showHelpPage}});
+}
 
 void Menu::HideSettings() {
     const bool opens = !settingsPopUp->visible;

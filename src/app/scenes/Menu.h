@@ -10,6 +10,9 @@ class Menu : public Sprite {
 public:
     Menu();
 
+    /// Shows the more-apps and parents' buttons if the catalogue lists any app.
+    void MoreAppsLoaded();
+
     /// For the parents' area, after its gate was failed or closed.
     void enableButtons();
     void showHelpPage();
