@@ -11,9 +11,9 @@ TEST_F(CaptchaTest, OnlyAGrownUpsYearPasses) {
         const char* typed;
         int year;
         bool passes;
-    } cases[] = {{"2012", 2030, true}, {"2013", 2030, false}, {"1921", 2030, true},
-                 {"1920", 2030, false}, {"1901", 2000, true}, {"1900", 2000, false},
-                 {"", 2030, false},    {"80", 2030, false},  {"9999", 2030, false},
+    } cases[] = {{"2012", 2030, true},  {"2013", 2030, false}, {"1921", 2030, true},
+                 {"1920", 2030, false}, {"1901", 2000, true},  {"1900", 2000, false},
+                 {"", 2030, false},     {"80", 2030, false},   {"9999", 2030, false},
                  {"1980x", 2030, false}};
     for (const auto& [typed, year, passes] : cases) {
         EXPECT_EQ(Captcha::passes(typed, year), passes) << typed << " in " << year;
@@ -77,7 +77,8 @@ TEST_F(CaptchaTest, NothingBeneathItTakesTouchesEvenAfterTheBackground) {
     player->tap(Route::kParents);
     player->background();
     player->foreground();
-    for (const Point button : {Route::kOptions, Route::kParents, Point{690, 100}}) player->tap(button);
+    for (const Point button : {Route::kOptions, Route::kParents, Point{690, 100}})
+        player->tap(button);
     player->wait(1);
     EXPECT_EQ(player->sceneName(), "Menu");
     EXPECT_FALSE(state().shows("Quillbury_Audio"));

@@ -51,7 +51,9 @@ protected:
     }
 
     bool buttonsShow() const { return state().shows("Apps") && state().shows("Parents"); }
-    std::filesystem::path stored(const std::string& name) const { return options.runtime.storage / name; }
+    std::filesystem::path stored(const std::string& name) const {
+        return options.runtime.storage / name;
+    }
 
     LoopbackServer server;
     const std::string icon{asText(encodePng(BitmapData(40, 40, false, 0x2080F0)))};
@@ -64,8 +66,9 @@ TEST_F(CatalogueSyncTest, OnlyANewerVersionReplacesTheCopy) {
     EXPECT_THAT(listed(), ElementsAre("a"));
     EXPECT_EQ(contentOf(stored("b-top.png")), icon) << "also the icons of apps that are left out";
     EXPECT_THAT(contentOf(stored("moreapps_en.xml")), testing::StartsWith("<Any>"));
-    EXPECT_EQ(contentOf(stored("moreapps_options.xml")),
-              "<Options>\t<Version>1</Version>\n\t<moreAppsVersion>5</moreAppsVersion>\n</Options>\n");
+    EXPECT_EQ(
+        contentOf(stored("moreapps_options.xml")),
+        "<Options>\t<Version>1</Version>\n\t<moreAppsVersion>5</moreAppsVersion>\n</Options>\n");
 
     for (const int version : {5, 4}) {
         publish(version, appXml("c"));
@@ -113,7 +116,8 @@ TEST_F(CatalogueSyncTest, ASilentServerIsGivenFiveSecondsInTheForeground) {
     player->wait(0.3);
     EXPECT_TRUE(buttonsShow());
     EXPECT_FALSE(http().busy());
-    EXPECT_THAT(std::vector(log.traces.end() - 2, log.traces.end()), ElementsAre(kCancelled, kFromLocal));
+    EXPECT_THAT(std::vector(log.traces.end() - 2, log.traces.end()),
+                ElementsAre(kCancelled, kFromLocal));
 }
 
 TEST_F(CatalogueSyncTest, ABadOrHostileDownloadChangesNothingInStorage) {
@@ -237,7 +241,8 @@ TEST_F(CatalogueSyncTest, TheOptionsFileIsReadBackOrWrittenAnew) {
     EXPECT_TRUE(first.firstRun);
 
     const std::string written = contentOf(stored("moreapps_options.xml"));
-    putFile(stored("moreapps_options.xml"), replaced(replaced(written, ">1<", ">2<"), ">0<", ">7<"));
+    putFile(stored("moreapps_options.xml"),
+            replaced(replaced(written, ">1<", ">2<"), ">0<", ">7<"));
     clsOptions later;
     later.Load();
     EXPECT_FALSE(later.firstRun);

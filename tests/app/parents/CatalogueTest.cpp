@@ -16,8 +16,9 @@ Catalogue parsed(const std::string& xml) {
 }
 
 TEST(CatalogueTest, AVersionThatIsNoNumberReadsAsZero) {
-    const std::pair<std::string, int> cases[] = {{"12", 12}, {"\n 7 ", 7}, {"-3", -3}, {"2.9", 2},
-                                                 {"", 0},    {"12th", 0},  {"nan", 0}, {"1e30", INT_MAX}};
+    const std::pair<std::string, int> cases[] = {{"12", 12}, {"\n 7 ", 7},     {"-3", -3},
+                                                 {"2.9", 2}, {"", 0},          {"12th", 0},
+                                                 {"nan", 0}, {"1e30", INT_MAX}};
     for (const auto& [text, version] : cases) {
         EXPECT_EQ(parsed(catalogueXml(text, "", "")).version, version) << text;
     }
@@ -44,7 +45,8 @@ TEST(CatalogueTest, AnEndlessNameIsCut) {
 TEST(CatalogueTest, EachDeviceListsWhatItCanHaveAndFeaturesTheFirst) {
     const Catalogue catalogue = parsed(catalogueXml(
         "1", "",
-        appXml("self") + replaced(appXml("elsewhere"), "google", "nook") + appXml("unsold", "null") +
+        appXml("self") + replaced(appXml("elsewhere"), "google", "nook") +
+            appXml("unsold", "null") +
             replaced(appXml("tablet", "first</Id><Id market='google'>second"), "both", "ipad") +
             replaced(appXml("phone"), "both", "iphone") +
             replaced(appXml("plain"), "iosdevice='both'", "")));
@@ -56,9 +58,10 @@ TEST(CatalogueTest, EachDeviceListsWhatItCanHaveAndFeaturesTheFirst) {
     };
     const auto named = [](const char* name) { return testing::Field(&AppInfo::name, name); };
 
-    EXPECT_THAT(listOn("Linux 3.4.0"),
-                ElementsAre(AppInfo{"tablet", "tablet-top.png", "tablet", "first", true, "tablet.png"},
-                            AppInfo{"phone", "phone.png", "phone", "id"}, named("plain")));
+    EXPECT_THAT(
+        listOn("Linux 3.4.0"),
+        ElementsAre(AppInfo{"tablet", "tablet-top.png", "tablet", "first", true, "tablet.png"},
+                    AppInfo{"phone", "phone.png", "phone", "id"}, named("plain")));
     EXPECT_THAT(log.traces, ElementsAre("'self'... that's this app! Skipping... ",
                                         "'elsewhere' not available for this market, skipping...",
                                         "'unsold' not available for this market, skipping..."));

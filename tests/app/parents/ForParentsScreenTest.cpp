@@ -14,7 +14,8 @@ protected:
 
     /// Scrolls, if need be, until a point of the picture is on the screen, and taps it.
     void tapOnPage(Point point) {
-        for (int i = 0; i < 4 && point.y - scrolled() > 760; ++i) player->drag({690, 750}, {690, 400}, 1);
+        for (int i = 0; i < 4 && point.y - scrolled() > 760; ++i)
+            player->drag({690, 750}, {690, 400}, 1);
         player->tap(point - Point{0, scrolled()});
     }
 };

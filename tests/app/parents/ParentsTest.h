@@ -26,7 +26,8 @@ protected:
     Point onGate(Point point) const {
         const State now = state();
         EXPECT_TRUE(now.shows("captcha"));
-        return now.shows("captcha") ? now.image("captcha")->centre - Point{383, 205} + point : Point{};
+        return now.shows("captcha") ? now.image("captcha")->centre - Point{383, 205} + point
+                                    : Point{};
     }
     void focusGate() { player->tap(onGate({396, 275})); }
     void closeGate() { player->tap(onGate({716, 47})); }

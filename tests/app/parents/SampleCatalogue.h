@@ -7,7 +7,8 @@ namespace qb {
 /// An app for every device, whose name is also its SKU and the stem of its icons' names.
 inline std::string appXml(const std::string& name, const std::string& id = "id") {
     return "<App iosdevice='both'><Name>" + name + "</Name><Icon>" + name + ".png</Icon><TopIcon>" +
-           name + "-top.png</TopIcon><SKU>" + name + "</SKU><Id market='google'>" + id + "</Id></App>";
+           name + "-top.png</TopIcon><SKU>" + name + "</SKU><Id market='google'>" + id +
+           "</Id></App>";
 }
 
 inline std::string catalogueXml(const std::string& version, const std::string& iconFolder,

@@ -1,6 +1,5 @@
-#include "app/core/ScrollingMenu.h"
-
 #include "app/AppTest.h"
+#include "app/core/ScrollingMenu.h"
 #include "platform/base/PerRun.h"
 #include "platform/display/Quad.h"
 
@@ -112,8 +111,9 @@ TEST_F(ScrollingMenuTest, TheCurrentCellIsHighlightedAndBroughtIntoView) {
 TEST_F(ScrollingMenuTest, OnlyARunningUnpausedListAnswers) {
     build(10, false);
     const std::pair<void (IControllable::*)(), bool> steps[] = {
-        {&IControllable::Pause, false},  {&IControllable::Resume, true}, {&IControllable::Start, true},
-        {&IControllable::Reset, false},  {&IControllable::Resume, false}, {&IControllable::Start, true},
+        {&IControllable::Pause, false},  {&IControllable::Resume, true},
+        {&IControllable::Start, true},   {&IControllable::Reset, false},
+        {&IControllable::Resume, false}, {&IControllable::Start, true},
         {&IControllable::Destroy, false}};
     for (const auto& [step, answers] : steps) {
         (*menu.*step)();

@@ -65,9 +65,10 @@ void Captcha::build(Ref<BitmapData> picture) {
     msgBox->add<Bitmap>(std::move(picture));
     addInput();
     OverlayButton::Add(*msgBox, kCloseRect, {this, [this] { finish(Answer::Closed); }});
-    OverlayButton::Add(*msgBox, kOkRect, {this, [this] {
-        finish(passes(tf->text(), currentYear()) ? Answer::Passed : Answer::Failed);
-    }});
+    OverlayButton::Add(
+        *msgBox, kOkRect,
+        {this,
+         [this] { finish(passes(tf->text(), currentYear()) ? Answer::Passed : Answer::Failed); }});
     if (deviceInfo().platform == DeviceInfo::PLATFORM_ANDROID) keepClearOfKeyboard();
 }
 

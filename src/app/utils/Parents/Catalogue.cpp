@@ -79,8 +79,9 @@ bool isSafeIconName(std::string_view name) {
     const bool isImage =
         lower.ends_with(".png") || lower.ends_with(".jpg") || lower.ends_with(".jpeg");
     constexpr std::string_view kPage = "page_";
-    const bool isSavedPage = lower.starts_with(kPage) &&
-                             lower.find_first_not_of("0123456789", kPage.size()) == lower.rfind('.');
+    const bool isSavedPage =
+        lower.starts_with(kPage) &&
+        lower.find_first_not_of("0123456789", kPage.size()) == lower.rfind('.');
     return isImage && !isSavedPage && !lower.starts_with('.');
 }
 

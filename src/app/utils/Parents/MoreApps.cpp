@@ -76,18 +76,20 @@ void MoreApps::moreAppsRetrieved(Result<Bytes> body) {
 
 void MoreApps::fetchIcons(Catalogue fresh) {
     loaded_ = false;
-    const auto queue = iconQueues_.emplace(iconQueues_.end(), HttpOptions{.fileFolder = xmlFolder()});
+    const auto queue =
+        iconQueues_.emplace(iconQueues_.end(), HttpOptions{.fileFolder = xmlFolder()});
     const std::string folder = iconFolderOf(fresh);
     for (const Catalogue::Entry& app : fresh.apps) {
         for (const std::string& name : {app.icon, app.topIcon}) {
             queue->add(name, folder + percentEncode(name, "@"));
         }
     }
-    queue->load({this, [this, queue, fresh = std::move(fresh)](Result<std::vector<Download>> icons) {
-                     if (!icons) return cancelDownload();
-                     iconQueues_.erase(queue);
-                     iconsRetrieved(fresh, *icons);
-                 }});
+    queue->load(
+        {this, [this, queue, fresh = std::move(fresh)](Result<std::vector<Download>> icons) {
+             if (!icons) return cancelDownload();
+             iconQueues_.erase(queue);
+             iconsRetrieved(fresh, *icons);
+         }});
 }
 
 void MoreApps::iconsRetrieved(const Catalogue& fresh, const std::vector<Download>& icons) {

@@ -97,16 +97,18 @@ void MoreAppsScreen::loaded() {
 void MoreAppsScreen::addHeader() {
     place<Quad>({-PageHolder::kLeft, 0}, Pellmark::STAGE_WIDTH, MENU_BAR.y, kHeaderColor);
     add<Bitmap>(loader.getImage(kHeader));
-    OverlayButton::Add(*this, LOGO_BUTTON, {this, [this] {
-        followLink([] { application().openUrl(promoSettings().site); });
-    }});
-    place<clsGradientDynamicText>(HEADER_TOP, catalogue_.headerTop, mac.moreApps_HeaderTop, kOneLine);
+    OverlayButton::Add(
+        *this, LOGO_BUTTON,
+        {this, [this] { followLink([] { application().openUrl(promoSettings().site); }); }});
+    place<clsGradientDynamicText>(HEADER_TOP, catalogue_.headerTop, mac.moreApps_HeaderTop,
+                                  kOneLine);
     place<clsGradientDynamicText>(HEADER_BOTTOM, catalogue_.headerBottom, mac.moreApps_HeaderBottom,
                                   kOneLine);
 }
 
 void MoreAppsScreen::addList() {
-    const auto menu = place<ScrollingMenu>(MENU_BAR, Callback<int>{this, &MoreAppsScreen::onMenuTap});
+    const auto menu =
+        place<ScrollingMenu>(MENU_BAR, Callback<int>{this, &MoreAppsScreen::onMenuTap});
     menu->horizontal = false;
     menu->snapToCells = false;
     menu->place<Bitmap>({-PageHolder::kLeft, 0}, loader.getImage(kBackground));
@@ -114,14 +116,16 @@ void MoreAppsScreen::addList() {
     menu->menu_mc = menu->add<Sprite>();
 
     Sprite& featured = addEntry(*menu->menu_mc, 0, kTopButton, TOP_ICON);
-    featured.place<clsGradientDynamicText>(TOP_TITLE, catalogue_.title, mac.moreApps_TopTitle, kOneLine);
+    featured.place<clsGradientDynamicText>(TOP_TITLE, catalogue_.title, mac.moreApps_TopTitle,
+                                           kOneLine);
     featured.place<clsGradientDynamicText>(TOP_APP, apps_[0].name, mac.moreApps_TopApp, kWrapped);
 
     const double firstRow = featured.height() + BUTTON_SPACING;
     const double rowHeight = loader.getImage(kButton)->height() + BUTTON_SPACING;
     for (std::size_t i = 1; i < apps_.size(); ++i) {
         Sprite& entry = addEntry(*menu->menu_mc, i, kButton, BUTTON_ICON);
-        entry.place<clsGradientDynamicText>(BUTTON_TEXT, apps_[i].name, mac.moreApps_ButtonText, kWrapped);
+        entry.place<clsGradientDynamicText>(BUTTON_TEXT, apps_[i].name, mac.moreApps_ButtonText,
+                                            kWrapped);
         const auto row = static_cast<int>((i - 1) / 2);
         entry.moveTo({i % 2 == 1 ? BUTTON_LEFT_X : BUTTON_RIGHT_X, firstRow + row * rowHeight});
     }
