@@ -56,6 +56,23 @@ protected:
         return player->screenshot().getPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
 
+    /// A file of the asset tree for the test to spoil. Later launches use a tree of links in which
+    /// it is a real copy.
+    std::filesystem::path ownAsset(std::string_view path) {
+        namespace fs = std::filesystem;
+        const fs::path tree = options.runtime.assets = folder.path() / "assets";
+        if (!fs::exists(tree)) {
+            for (const auto& entry : fs::recursive_directory_iterator(defaultAssetFolder())) {
+                const fs::path link = tree / entry.path().lexically_relative(defaultAssetFolder());
+                fs::create_directories(link.parent_path());
+                if (!entry.is_directory()) fs::create_symlink(entry.path(), link);
+            }
+        }
+        fs::remove(tree / path);
+        fs::copy_file(defaultAssetFolder() / path, tree / path);
+        return tree / path;
+    }
+
     TempDir folder;
     Options options;
     std::unique_ptr<Player> player;
