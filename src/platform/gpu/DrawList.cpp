@@ -79,6 +79,10 @@ void DrawList::draw(const Texture& texture, const Rect& area, Paint paint,
         coversTarget_ = true;
     }
 
+    // A sheet that is added to while the list is made is still one picture, drawn as it ends up.
+    if (!batches_.empty() && batches_.back().source == source) {
+        batches_.back().style.picture.version = style.picture.version;
+    }
     if (batches_.empty() || batches_.back().style != style) {
         batches_.push_back({style, source, mask ? mask->source() : nullptr});
     }

@@ -8,6 +8,7 @@
 #include "platform/base/Ref.h"
 #include "platform/base/Service.h"
 #include "platform/text/Font.h"
+#include "platform/text/TextSheet.h"
 
 namespace qb {
 
@@ -23,6 +24,9 @@ public:
 
     /// Never null: an unknown name gives the default font.
     Ref<const Font> find(std::string_view name) const;
+
+    /// Where texts set in outline fonts keep their pictures.
+    TextSheet sheet;
 
 private:
     std::map<std::string, Ref<const Font>, std::less<>> byName_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/text/Fonts.h"
 #include "platform/text/TextPicture.h"
 
 namespace qb {
@@ -34,7 +35,7 @@ void TextTexture::paint(Painter& painter, RenderState state, const TextLayout& l
     const Rgb ink = glow ? color : kWhite;
     if (ink != ink_ || !suits(scale)) {
         TextPicture picture = rasterise(layout, scale, ink, glow);
-        texture_ = Texture::fromBitmapData(make<BitmapData>(std::move(picture.pixels)));
+        texture_ = fonts().sheet.add(std::move(picture.pixels));
         area_ = picture.area;
         ink_ = ink;
         scale_ = scale;

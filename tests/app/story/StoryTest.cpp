@@ -111,6 +111,7 @@ TEST_F(StoryTest, IsReadFromFirstPageToLastAndBack) {
     ASSERT_TRUE(awaitNarration());
     expectWordsLitOnCue(page(0));
     expectArrows(false, true);
+    EXPECT_LT(player->drawnState().drawCalls, 10) << "the words are drawn together";
 
     int index = 0;
     for (const int step : {1, -1}) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/Log.h"
+#include "platform/raster/Copy.h"
 #include "platform/text/BitmapFont.h"
 #include "platform/text/RecordingPainter.h"
 #include "platform/text/TestFonts.h"
@@ -25,7 +26,7 @@ protected:
     }
 
     static std::set<Argb> colorsOf(const Texture& texture) {
-        const BitmapData& pixels = *texture.source()->pixels();
+        const BitmapData pixels = crop(*texture.source()->pixels(), texture.region());
         std::set<Argb> colors;
         for (int y = 0; y < pixels.height(); ++y) {
             for (int x = 0; x < pixels.width(); ++x) colors.insert(pixels.getPixel32(x, y));
@@ -77,17 +78,34 @@ TEST_F(TextFieldTest, OutlineTextLiesPixelForPixelOnTheScreenAtAnyScale) {
 
 TEST_F(TextFieldTest, RasterisesAgainOnlyForNewTextOrAScaleThatHasSettled) {
     const auto field = make<TextField>("Once", TextFormat{.size = 26});
-    const auto first = picture(field).texture.source();
+    const IntRect first = picture(field).texture.region();
     field->setColor(0xFF0000);
     field->setText("Once");
     EXPECT_EQ(picture(field).tint, 0xFF0000u);
-    EXPECT_EQ(picture(field, 1.05).texture.source(), first);
-    EXPECT_EQ(picture(field, 1.1).texture.source(), first);
+    EXPECT_EQ(picture(field, 1.05).texture.region(), first);
+    EXPECT_EQ(picture(field, 1.1).texture.region(), first);
     const Texture settled = picture(field, 1.1).texture;
-    EXPECT_NE(settled.source(), first);
+    EXPECT_NE(settled.region(), first);
 
     field->setText("Once upon");
     EXPECT_GT(picture(field, 1.1).texture.width(), settled.width());
+}
+
+TEST_F(TextFieldTest, SmallTextsShareSheetsWithoutOverlapping) {
+    std::vector<Texture> words;
+    std::set<const TextureSource*> sheets;
+    for (int i = 0; i < 200; ++i) {
+        const TextFormat format{.size = 14.0 + i % 20};
+        const Texture word = picture(make<TextField>("Acorn", format)).texture;
+        EXPECT_GT(word.width(), format.size * 2) << "not cut off at the sheet's edge";
+        for (const Texture& other : words) {
+            EXPECT_TRUE(other.source() != word.source() ||
+                        other.region().intersection(word.region()).empty());
+        }
+        words.push_back(word);
+        sheets.insert(word.source().get());
+    }
+    EXPECT_THAT(sheets, testing::SizeIs(testing::AllOf(testing::Gt(1), testing::Lt(10))));
 }
 
 TEST_F(TextFieldTest, AGlowKeepsItsOwnColourWhenTheLettersChangeTheirs) {
