@@ -5,6 +5,7 @@
 #include "app/Pellmark.h"
 #include "app/Root.h"
 #include "platform/base/Log.h"
+#include "platform/base/Memory.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace qb {
@@ -13,6 +14,7 @@ namespace {
 constexpr double kBuildDelay = 0.2;
 constexpr double kSlideSeconds = 1;
 constexpr double kCleanUpDelay = 1.5;
+constexpr double kFreedDelay = 0.15;  // by then nothing holds the pictures of a destroyed scene
 
 }  // namespace
 
@@ -108,6 +110,7 @@ void SceneSwitcher::destroy(Ref<Sprite>& scene) {
     if (const Ref<Sprite> outgoing = std::exchange(scene, nullptr)) {
         outgoing->broadcast(Root::DISPOSE);
         mSceneContainer->removeChild(outgoing, true);
+        clock_.delayCall(kFreedDelay, this, returnFreedMemory);
     }
 }
 
