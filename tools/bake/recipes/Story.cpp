@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "bake/base/Error.h"
@@ -20,6 +21,8 @@ constexpr int kFieldGutter = 4;
 
 // Long enough that a page stopped a few frames late does not start on the next.
 constexpr double kPagePause = 0.6;
+constexpr double kPageLeadIn = 0.02;
+constexpr float kAudible = 0.002F;
 constexpr const char* kInputStarts = "starts.txt";
 
 /// Each paragraph as one line of words with single blanks between them.
@@ -91,9 +94,24 @@ Step wordsStep(const std::string& voice, const std::map<std::string, std::string
             }};
 }
 
+/// The engine starts a word like "Dig" with the silence before its first sound. This moves each
+/// start on to where the word is heard, and cuts that silence off the front of the page.
+void startWhereHeard(Speech& speech) {
+    const std::vector<float>& samples = speech.sound.samples;
+    for (double& start : speech.starts) {
+        size_t at = Sound::indexAt(start);
+        while (at < samples.size() && std::abs(samples[at]) < kAudible) at += 2;
+        start = static_cast<double>(at) / 2 / Sound::kRate;
+    }
+    const double cut = std::max(0.0, speech.starts.front() - kPageLeadIn);
+    speech.sound.keep(cut, speech.sound.seconds());
+    for (double& start : speech.starts) start -= cut;
+}
+
 Step pageStep(const std::string& voice, const std::string& page) {
-    return {{"page 1", voice, page}, {}, [=](const fs::path& out, const Inputs&) {
-                const Speech speech = speak(voice, {page}).front();
+    return {{"page 2", voice, page}, {}, [=](const fs::path& out, const Inputs&) {
+                Speech speech = speak(voice, {page}).front();
+                startWhereHeard(speech);
                 std::string starts;
                 for (double start : speech.starts) starts += toText(start) + " ";
                 writeFile(out / kInputStarts, starts);
