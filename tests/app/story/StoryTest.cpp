@@ -93,7 +93,8 @@ protected:
         const auto file = assetTree().read("Narration/story narration.mp3");
         (*Sound::fromMp3("", *file))->play(milliseconds);
         Mixer::current().mix(wanted);
-        return std::ranges::equal(heard, wanted, [](float a, float b) { return std::abs(a - b) < 0.05; });
+        return std::ranges::equal(heard, wanted,
+                                  [](float a, float b) { return std::abs(a - b) < 0.05; });
     }
 
     void expectArrows(bool back, bool forward) {

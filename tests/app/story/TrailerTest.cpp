@@ -32,7 +32,8 @@ protected:
         for (const double x : {176, 500, 850, 1190}) {
             for (const double y : {101, 384, 667}) {
                 const Point pixel = player->toScreen({x, y});
-                colours.push_back(screen.getPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+                colours.push_back(
+                    screen.getPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
             }
         }
         return colours;
@@ -90,7 +91,8 @@ TEST_F(TrailerTest, IsPlayedPausedRestartedAndLeftWithAPlaneAndWithout) {
         player->drag(kBack, {683, 300}, 0.2);
         expectOnlyTheMenu();
     }
-    EXPECT_THAT(contentOf(options.runtime.storage / Analytics::kFileName), HasSubstr("video_scene"));
+    EXPECT_THAT(contentOf(options.runtime.storage / Analytics::kFileName),
+                HasSubstr("video_scene"));
 }
 
 TEST_F(TrailerTest, OutlastsTheBackgroundAndKeepsItsLastPicture) {

@@ -30,7 +30,9 @@ TEST(StoryWords, FillUpToFourCentredLines) {
         {"the last line takes one after a word that found no room",
          {665, 665, 665, 645, 200, 20},
          {at(365, 40), at(365, 70), at(365, 100), at(365, 130), std::nullopt, at(1010, 130)}},
-        {"a word too wide closes nothing", {100, 765, 65}, {at(615, 60), std::nullopt, at(715, 60)}},
+        {"a word too wide closes nothing",
+         {100, 765, 65},
+         {at(615, 60), std::nullopt, at(715, 60)}},
     };
     for (const Case& test : cases) EXPECT_EQ(positionWords(test.widths), test.corners) << test.what;
 }
