@@ -48,7 +48,7 @@ void IdleAtTheMenu(benchmark::State& state) {
     bare.awaitLine(kFirstPicture);
     Process ours(app(storage));
     if (!ours.awaitLine("Showing Menu")) return state.SkipWithError("there is no display");
-    std::this_thread::sleep_for(2s);
+    std::this_thread::sleep_for(3s);
 
     const double before = ours.cpuSeconds();
     while (state.KeepRunning()) std::this_thread::sleep_for(1s);

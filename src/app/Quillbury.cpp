@@ -12,7 +12,6 @@
 #include "platform/base/PerRun.h"
 #include "platform/display/GpuStage.h"
 #include "platform/host/Application.h"
-#include "platform/raster/ImageCodec.h"
 #include "platform/storage/Analytics.h"
 #include "platform/storage/DeviceId.h"
 #include "platform/text/Fonts.h"
@@ -69,13 +68,6 @@ Ref<AssetManager> queueGlobalAssets() {
     return assets;
 }
 
-Texture startupTexture(ByteView file) {
-    Result<BitmapData> picture = decodeImage(file);
-    if (!picture) return {};
-    picture->name = "startup";
-    return Texture::fromBitmapData(make<BitmapData>(std::move(*picture)));
-}
-
 std::optional<Analytics>& analytics() {
     return perRun<std::optional<Analytics>>();
 }
@@ -95,7 +87,7 @@ void startAnalytics() {
 
 }  // namespace
 
-Quillbury::Quillbury(SceneTable scenes, ByteView startupPicture, LaunchSettings settings) {
+Quillbury::Quillbury(SceneTable scenes, Texture startupPicture, LaunchSettings settings) {
     Pellmark::reset();
     Pellmark::Tutorial_Completed = !settings.tutorialDue;
     perRun<LaunchSettings>() = std::move(settings);
@@ -108,7 +100,7 @@ Quillbury::Quillbury(SceneTable scenes, ByteView startupPicture, LaunchSettings 
     StageResized();
 
     root_ = gpuStage().add<Root>(std::move(scenes));
-    root_->start(startupTexture(startupPicture), queueGlobalAssets());
+    root_->start(std::move(startupPicture), queueGlobalAssets());
     gpuStage().start();
 
     listen();

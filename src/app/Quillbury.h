@@ -5,7 +5,6 @@
 #include "app/Root.h"
 #include "app/SceneTable.h"
 #include "app/core/LaunchSettings.h"
-#include "platform/base/Bytes.h"
 #include "platform/storage/PersistentObject.h"
 
 namespace qb {
@@ -18,7 +17,7 @@ public:
     static constexpr const char* QUILLBURY = "Vantic";
     static constexpr const char* TALLOW = "Tallow Flaired";
 
-    Quillbury(SceneTable scenes, ByteView startupPicture, LaunchSettings settings);
+    Quillbury(SceneTable scenes, Texture startupPicture, LaunchSettings settings);
 
     static std::string getAppVersion();
 

@@ -1,5 +1,7 @@
 #include "launch/StartupPicture.h"
 
+#include "platform/raster/ImageCodec.h"
+
 // NOLINTBEGIN(*-avoid-c-arrays)
 extern "C" const std::uint8_t startupPictureBegin[];
 extern "C" const std::uint8_t startupPictureEnd[];
@@ -13,8 +15,11 @@ asm(".pushsection .rodata\n"
 
 namespace qb {
 
-ByteView startupPicture() {
-    return {startupPictureBegin, startupPictureEnd};
+Texture startupPicture() {
+    Result<BitmapData> picture = decodeImage({startupPictureBegin, startupPictureEnd});
+    if (!picture) return {};
+    picture->name = "startup";
+    return Texture::fromBitmapData(make<BitmapData>(std::move(*picture)));
 }
 
 }  // namespace qb

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/base/Bytes.h"
+#include "platform/display/Texture.h"
 
 namespace qb {
 
-/// A PNG file inside the executable, so that there is a picture before any file is read.
-ByteView startupPicture();
+/// Decodes the picture inside the executable, which shows before any file is read.
+/// Safe on any thread.
+Texture startupPicture();
 
 }  // namespace qb

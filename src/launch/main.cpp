@@ -1,4 +1,5 @@
 #include <exception>
+#include <future>
 #include <random>
 
 #include "app/Quillbury.h"
@@ -20,8 +21,9 @@ int main(int argc, char** argv) try {
         return *exitCode;
     }
 
+    auto picture = std::async(std::launch::async, startupPicture);  // while the window opens
     WindowHost host("Quillbury", options.runtime);
-    Quillbury app(allScenes(), startupPicture(), options.app);
+    Quillbury app(allScenes(), picture.get(), options.app);
     host.run();
     return 0;
 } catch (const std::exception& error) {

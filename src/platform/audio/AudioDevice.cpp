@@ -10,8 +10,8 @@
 namespace qb {
 namespace {
 
-// 12 ms: a tap is answered within a frame, and positions move smoothly enough to time video by.
-constexpr Uint16 kBufferFrames = 512;
+// 23 ms: short enough to answer a tap and to time video by, and few wake-ups at an idle menu.
+constexpr Uint16 kBufferFrames = 1024;
 
 void feed(void* mixer, Uint8* buffer, int bytes) {
     static_cast<Mixer*>(mixer)->mix({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});

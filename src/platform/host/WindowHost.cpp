@@ -1,6 +1,6 @@
 #include "platform/host/WindowHost.h"
 
-#include <chrono>
+#include <algorithm>
 #include <thread>
 
 #include <SDL.h>
@@ -8,12 +8,19 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Mixer.h"
 #include "platform/base/Log.h"
+#include "platform/base/Workers.h"
 #include "platform/gpu/Renderer.h"
 #include "platform/host/Application.h"
-#include "platform/host/FramePacer.h"
 #include "platform/text/Keyboard.h"
+#include "platform/tween/TweenEngine.h"
 
 namespace qb {
+namespace {
+
+constexpr int kFramesUntilStill = 2 * kFrameRate;
+constexpr int kFramesInBunch = FramePacer::kMostFramesAtOnce - 1;
+
+}  // namespace
 
 WindowHost::WindowHost(const std::string& title, const RuntimeOptions& options)
     : window_(title, options.device.width, options.device.height),
@@ -25,27 +32,40 @@ void WindowHost::run() {
     trace("First picture shown");
     const AudioDevice speaker(Mixer::current());
 
-    using Clock = std::chrono::steady_clock;
-    using Seconds = std::chrono::duration<double>;
-    const Clock::time_point start = Clock::now();
-    FramePacer pacer;
-
+    start_ = std::chrono::steady_clock::now();
     while (!application().exiting()) {
-        std::this_thread::sleep_until(start + Seconds(pacer.nextFrameAt()));
-        const bool pictureLost = input_.pump();
-
-        // Skipped frames still pass on the millisecond timer, which so keeps up with the sound.
-        const auto [frames, skipped] = pacer.take(Seconds(Clock::now() - start).count());
-        FrameClock::current().advance(skipped);
-        for (std::int64_t i = 0; i < frames + skipped; ++i) {
-            if (!speaker.isOpen()) Mixer::current().skip(Mixer::kSampleRate / kFrameRate);
-            if (i >= skipped) runtime_.step();
-        }
-
-        show(pictureLost);
+        rest();
+        runDueFrames(speaker.isOpen());
+        show(input_.pump());
         carryOutRequests();
     }
     runtime_.setActive(false);  // so that the app saves what it has
+}
+
+double WindowHost::seconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void WindowHost::rest() {
+    const double untilFrame = pacer_.nextFrameAt() - seconds();
+    const bool still = FrameClock::current().frames() - lastDrawnFrame_ > kFramesUntilStill &&
+                       tweens().idle() && workers().idle();
+    if (!still) return std::this_thread::sleep_for(std::chrono::duration<double>(untilFrame));
+
+    // Waking costs far more than an empty frame, so a still screen runs its frames in bunches.
+    // Input cuts the wait short.
+    const double untilBunch = untilFrame + (kFramesInBunch - 1) * kFrameSeconds;
+    SDL_WaitEventTimeout(nullptr, std::max(static_cast<int>(untilBunch * 1000) + 1, 0));
+}
+
+void WindowHost::runDueFrames(bool speakerOpen) {
+    // Skipped frames still pass on the millisecond timer, which so keeps up with the sound.
+    const auto [frames, skipped] = pacer_.take(seconds());
+    FrameClock::current().advance(skipped);
+    for (std::int64_t i = 0; i < frames + skipped; ++i) {
+        if (!speakerOpen) Mixer::current().skip(Mixer::kSampleRate / kFrameRate);
+        if (i >= skipped) runtime_.step();
+    }
 }
 
 void WindowHost::show(bool evenIfUnchanged) {
@@ -53,6 +73,7 @@ void WindowHost::show(bool evenIfUnchanged) {
     renderer().drawToWindow(runtime_.drawList(),
                             roundedToPixels(screenAreaIn(window_.pixelSize())));
     window_.swapBuffers();
+    lastDrawnFrame_ = FrameClock::current().frames();
 }
 
 void WindowHost::carryOutRequests() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
+#include "platform/host/FramePacer.h"
 #include "platform/host/Runtime.h"
 #include "platform/host/Window.h"
 #include "platform/host/WindowInput.h"
@@ -18,12 +20,18 @@ public:
     void run();
 
 private:
+    double seconds() const;
+    void rest();
+    void runDueFrames(bool speakerOpen);
     void show(bool evenIfUnchanged);
     void carryOutRequests();
 
     Window window_;
     Runtime runtime_;
     WindowInput input_;
+    FramePacer pacer_;
+    std::chrono::steady_clock::time_point start_;
+    std::int64_t lastDrawnFrame_ = 0;
     std::size_t linksOpened_ = 0;
 };
 

@@ -40,6 +40,7 @@ public:
     void resumeAll() { setPaused(false); }
 
     void advanceTime(double seconds);
+    bool idle() const { return tweens_.empty(); }
 
     /// Forgets every tween, with all that its callbacks hold. Not for use inside a tick.
     void clear();
