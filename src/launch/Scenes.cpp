@@ -1,5 +1,6 @@
 #include "launch/Scenes.h"
 
+#include "app/games/AcornScramble/AcornScramble.h"
 #include "app/games/WhackARat/WhackARat.h"
 #include "app/scenes/ColoringBook/Gpu/ColoringBook.h"
 #include "app/scenes/GameLobby.h"
@@ -23,6 +24,7 @@ SceneTable allScenes() {
         {SceneId::Menu, {"Menu", build<Menu>}},
         {SceneId::GameLobby, {"GameLobby", build<GameLobby>}},
         {SceneId::WhackARat, {"WhackARat", build<WhackARat>}},
+        {SceneId::AcornScramble, {"AcornScramble", build<AcornScramble>}},
         {SceneId::PageManager, {"PageManager", build<PageManager>}},
         {SceneId::Video, {"Video", build<Video>}},
         {SceneId::ColoringBook, {"ColoringBook", build<ColoringBook>}},

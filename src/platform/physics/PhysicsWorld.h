@@ -37,7 +37,8 @@ public:
     /// the order of the groups.
     void onBeginContact(std::string firstGroup, std::string secondGroup, ContactCallback callback);
 
-    /// A touch on `surface`, in whose coordinates the world lies, pulls the draggable body under it.
+    /// A touch on `surface`, in whose coordinates the world lies, pulls the draggable body under
+    /// it.
     void enableDragging(DisplayObject& surface);
     bool isDragging(const PhysicsBody& body) const;
 

@@ -42,11 +42,14 @@ TEST_F(PhysicsWorldTest, APictureFollowsItsBodyInSlowMotionAndStaysWithAnInactiv
 TEST_F(PhysicsWorldTest, ContactsComeInTheOrderOfTheGroupsAndOnlySolidBoxesStopABall) {
     world.addStaticBox({0, 150, 200, 10}, {.name = "mist", .contactGroup = "box", .sensor = true});
     world.addStaticBox({0, 180, 200, 10}, {.name = "ungrouped", .sensor = true});
-    world.addStaticBox({0, 300, 200, 10}, {.name = "floor", .contactGroup = "box", .restitution = 0});
+    world.addStaticBox({0, 300, 200, 10},
+                       {.name = "floor", .contactGroup = "box", .restitution = 0});
     addBall({.name = "ball", .contactGroup = "ball", .restitution = 0});
 
     std::string heard;
-    const auto note = [&](PhysicsBody& a, PhysicsBody& b) { heard += a.name() + "-" + b.name() + " "; };
+    const auto note = [&](PhysicsBody& a, PhysicsBody& b) {
+        heard += a.name() + "-" + b.name() + " ";
+    };
     world.onBeginContact("ball", "box", {this, note});
     run(40);
     world.onBeginContact("box", "ball", {this, note});
@@ -56,7 +59,8 @@ TEST_F(PhysicsWorldTest, ContactsComeInTheOrderOfTheGroupsAndOnlySolidBoxesStopA
 }
 
 TEST_F(PhysicsWorldTest, ABodyRemovedInAContactActsOnceAndGoesAfterTheStep) {
-    for (const double left : {0, 100}) world.addStaticBox({left, 95, 100, 10}, {.contactGroup = "box"});
+    for (const double left : {0, 100})
+        world.addStaticBox({left, 95, 100, 10}, {.contactGroup = "box"});
     const Weak<PhysicsBody> ball = &addBall({.contactGroup = "ball"});
     int contacts = 0;
     world.onBeginContact("ball", "box", {this, [&](PhysicsBody& first, PhysicsBody&) {
