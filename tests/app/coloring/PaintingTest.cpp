@@ -48,11 +48,10 @@ TEST_F(ColoringPaint, EachToolLeavesItsOwnMarkAndStaysInTheRegionWhereItBegan) {
         stroke(kCrown, {1100, 400});
         const BitmapData paint = savedPaint();
         EXPECT_GT(paintedPixels(paint), 500);
-        EXPECT_EQ(countPixels(paint,
-                              [&](Point at, Rgb color) {
-                                  return color != kWhite && !covers(crown, at);
-                              }),
-                  0);
+        EXPECT_EQ(
+            countPixels(paint,
+                        [&](Point at, Rgb color) { return color != kWhite && !covers(crown, at); }),
+            0);
         marks.insert(encodePng(paint));
 
         toggleMenu();  // the stroke closed it
@@ -65,10 +64,9 @@ TEST_F(ColoringPaint, EachToolLeavesItsOwnMarkAndStaysInTheRegionWhereItBegan) {
 TEST_F(ColoringPaint, AFillCoversItsRegionExactlyAndLeavesNoSeamAtTheLines) {
     const PageArt::Layer sky = regionAt(kSky);
     fill(kSky);
-    EXPECT_EQ(countPixels(savedPaint(),
-                          [&](Point at, Rgb color) {
-                              return color != (covers(sky, at) ? kRed : kWhite);
-                          }),
+    EXPECT_EQ(countPixels(
+                  savedPaint(),
+                  [&](Point at, Rgb color) { return color != (covers(sky, at) ? kRed : kWhite); }),
               0);
 
     // Where the sky ends, the line art must already be hiding the paper.

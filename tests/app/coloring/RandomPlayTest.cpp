@@ -21,7 +21,8 @@ TEST_F(ColoringRandomPlay, NothingStaysHeldOnceAllFingersHaveLifted) {
             EXPECT_NEAR(now.text("Home")->centre.y, 725, 1);
             EXPECT_FALSE(now.shows("CB_GARBAGE_BTN"));
             EXPECT_FALSE(std::ranges::any_of(now.images, [](const auto& image) {
-                return image.name.starts_with("CB_Swatch") || image.name.starts_with("Scaler_Scroller_Preview");
+                return image.name.starts_with("CB_Swatch") ||
+                       image.name.starts_with("Scaler_Scroller_Preview");
             }));
             ++checked;
         }
