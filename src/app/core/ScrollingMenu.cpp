@@ -1,5 +1,6 @@
 #include "app/core/ScrollingMenu.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
