@@ -2,6 +2,7 @@
 
 #include "app/games/AcornScramble/AcornScramble.h"
 #include "app/games/WhackARat/WhackARat.h"
+#include "app/scenes/ColoringBook/Cpu/Coloring_OldSchool.h"
 #include "app/scenes/ColoringBook/Gpu/ColoringBook.h"
 #include "app/scenes/GameLobby.h"
 #include "app/scenes/Menu.h"
@@ -28,6 +29,7 @@ SceneTable allScenes() {
         {SceneId::PageManager, {"PageManager", build<PageManager>}},
         {SceneId::Video, {"Video", build<Video>}},
         {SceneId::ColoringBook, {"ColoringBook", build<ColoringBook>}},
+        {SceneId::Coloring_OldSchool, {"Coloring_OldSchool", build<Coloring_OldSchool>}},
         {SceneId::SceneNutBoard, {"SceneNutBoard", build<SceneNutBoard>}},
     };
 }
