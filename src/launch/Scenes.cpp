@@ -1,6 +1,7 @@
 #include "launch/Scenes.h"
 
 #include "app/games/AcornScramble/AcornScramble.h"
+#include "app/games/SquirrelBounce/SquirrelBounce.h"
 #include "app/games/WhackARat/WhackARat.h"
 #include "app/scenes/ColoringBook/Cpu/Coloring_OldSchool.h"
 #include "app/scenes/ColoringBook/Gpu/ColoringBook.h"
@@ -25,6 +26,7 @@ SceneTable allScenes() {
         {SceneId::Menu, {"Menu", build<Menu>}},
         {SceneId::GameLobby, {"GameLobby", build<GameLobby>}},
         {SceneId::WhackARat, {"WhackARat", build<WhackARat>}},
+        {SceneId::SquirrelBounce, {"SquirrelBounce", build<SquirrelBounce>}},
         {SceneId::AcornScramble, {"AcornScramble", build<AcornScramble>}},
         {SceneId::PageManager, {"PageManager", build<PageManager>}},
         {SceneId::Video, {"Video", build<Video>}},
