@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/games/AcornScramble/StreetWorld.h"
+#include "app/games/AcornScramble/Trajectory.h"
 #include "app/games/GameTest.h"
 
 namespace qb {
@@ -182,10 +184,7 @@ TEST_F(AcornScrambleTest, TheShotFollowsItsPreviewInEveryRound) {
     play();
     for (const char* round : {"first", "replay"}) {
         SCOPED_TRACE(round);
-        // Several moves within one frame leave several probes on one path.
         aim({100, 578});
-        for (const double x : {90, 80, 70})
-            player->host().runtime().fingerMove(0, player->toScreen({x, 578}));
         const auto dots = all("sphere");
         ASSERT_EQ(dots.size(), 50U);
         EXPECT_LT(distance(acorns()[0], {260, 578}), 0.01);
@@ -226,6 +225,32 @@ TEST_F(AcornScrambleTest, FromTheFifthShotOnEachHitShortensThePreview) {
     aim(kForBottomPipe);
     lengths.push_back(all("sphere").size());
     EXPECT_THAT(lengths, testing::ElementsAre(50, 50, 50, 50, 50, 48, 48));
+}
+
+TEST_F(AcornScrambleTest, AWornPreviewIsNotDeflectedByItsLastProbeAndWearsDownToNothing) {
+    open();
+    AssetManager assets;
+    assets.enqueue("textures/AcornScramble");
+    assets.loadQueue(&assets, [] {});
+    player->frames(2);
+    AnimationClock clock;
+    slingshot::StreetWorld world;
+    const auto field = make<Sprite>();
+    const auto preview = field->add<slingshot::Trajectory>(slingshot::Clips{assets, clock}, world);
+    for (int hit = 0; hit < 24; ++hit) preview->shatter();
+
+    // Two moves in one frame; the first probe ends where the second one starts.
+    preview->plot({300, 500});
+    const Rect undisturbed = preview->bounds();
+    world.update();
+    preview->plot({272, 510});
+    preview->plot({300, 500});
+    EXPECT_EQ(preview->numChildren(), 2);
+    EXPECT_EQ(preview->bounds(), undisturbed);
+
+    preview->shatter();
+    preview->plot({300, 500});
+    EXPECT_EQ(preview->numChildren(), 0);
 }
 
 TEST_F(AcornScrambleTest, RatsComeEverMoreOften) {
