@@ -64,19 +64,24 @@ bool Canvas::Choose_Coloring_Layer(Point point) {
     return true;
 }
 
-void Canvas::Paint_Coloring_Page(Point centre, const StampChoice& stamp) {
-    const Bitmap& region = *Drawing_Canvas_Layers.at(Selected_Layer);
+void Canvas::prepareStamp(const StampChoice& stamp) {
     const BitmapData& swatch = *Swatches_Holder.at(static_cast<int>(stamp.swatch));
-    const Point size{swatch.width() * stamp.scale, swatch.height() * stamp.scale};
-    const auto [left, top] = truncated(centre - size / 2);
-    const auto [width, height] = truncated(size);
-
-    const Matrix scaled = Matrix::scaling(stamp.scale, stamp.scale);
-    drawBitmap(*paint_, swatch,
-               {.matrix = scaled.then(Matrix::translation(left, top)),
+    stampSize_ = {swatch.width() * stamp.scale, swatch.height() * stamp.scale};
+    const auto [width, height] = truncated(stampSize_);
+    stamp_ = BitmapData(width, height);
+    drawBitmap(stamp_, swatch,
+               {.matrix = Matrix::scaling(stamp.scale, stamp.scale),
                 .smoothing = true,
-                .colorTransform = ColorTransform::solid(stamp.color, Selected_Alpha),
-                .clip = IntRect{left, top, width, height},
+                .colorTransform = ColorTransform::solid(stamp.color, Selected_Alpha)});
+    preparedFor_ = stamp;
+}
+
+void Canvas::Paint_Coloring_Page(Point centre, const StampChoice& stamp) {
+    if (preparedFor_ != stamp) prepareStamp(stamp);
+    const Bitmap& region = *Drawing_Canvas_Layers.at(Selected_Layer);
+    const auto [left, top] = truncated(centre - stampSize_ / 2);
+    drawBitmap(*paint_, stamp_,
+               {.matrix = Matrix::translation(left, top),
                 .mask = region.bitmapData().get(),
                 .maskPosition = truncated(region.position())});
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "app/scenes/ColoringBook/Cpu/SheetManager.h"
@@ -41,6 +42,8 @@ public:
     BitmapData GetStageBitmap();
 
 private:
+    void prepareStamp(const StampChoice& stamp);
+
     const Ref<BitmapData> paint_;
     Ref<Bitmap> Drawing_Canvas_Lines;
     Ref<Sprite> Drawing_Canvas_Sticker;
@@ -50,6 +53,12 @@ private:
     std::size_t Selected_Layer = 0;
 
     std::array<Ref<BitmapData>, kSwatchCount> Swatches_Holder;
+
+    /// The swatch as it was last tinted and scaled, which serves for a whole stroke.
+    std::optional<StampChoice> preparedFor_;
+    BitmapData stamp_;
+    Point stampSize_;  ///< before it was cut to whole pixels
+
     std::deque<BitmapData> Drawing_Undos;  ///< oldest first
 };
 

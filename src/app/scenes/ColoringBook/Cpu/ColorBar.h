@@ -30,11 +30,10 @@ public:
 
     /// Selects the item that is hit.
     std::optional<int> Click_Bar(Point position);
-    void Move_Bar(int force) { scroll(force); }
 
     /// Does nothing at all to an active bar.
     void Activate_Bar(int selection);
-    void Update_Bar();
+    void Update_Bar() final;
 
     /// Hides the mark until an item is hit or the bar is next activated. A fixed marker stays.
     void Override_Close_Selection();

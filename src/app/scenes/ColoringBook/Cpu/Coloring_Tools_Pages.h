@@ -10,11 +10,10 @@ public:
     explicit Coloring_Tools_Pages(const SheetManager& Core_Assets);
 
     std::optional<int> Click_Bar(Point position);
-    void Move_Bar(int force) { scroll(force); }
 
     /// The index of the page that the release chooses.
     std::optional<int> Up_Bar(Point position);
-    void Update_Bar();
+    void Update_Bar() final;
 
 private:
     int windowX(Point position) const { return static_cast<int>(globalToLocal(position).x); }

@@ -14,6 +14,12 @@ class ScrollingStrip : public ToolWidget {
 public:
     int Get_Selection() const { return CurrentSelectedItem; }
 
+    /// A strip narrower than the window stays where it is.
+    void Move_Bar(int force) { scroll(force); }
+
+    /// Puts the mark on the selected item, where there is a mark.
+    virtual void Update_Bar() {}
+
 protected:
     /// The gap between two items.
     static constexpr int Offset = 6;

@@ -13,6 +13,8 @@ struct StampChoice {
     Swatch swatch = Swatch::Crayon;
     Rgb color = kBlack;
     double scale = 1;
+
+    bool operator==(const StampChoice&) const = default;
 };
 
 }  // namespace qb::cpubook
