@@ -2,7 +2,7 @@
 
 #include "drive/Route.h"
 
-/// Ways round the coloring book for capable devices, which its tests and benchmarks share.
+/// Ways round the coloring books, which their tests and benchmarks share. The points suit both.
 namespace qb::Route::Coloring {
 
 inline constexpr Point kPaint{215, 590};
@@ -46,6 +46,15 @@ inline bool awaitPage(Player& player) {
 
 inline bool open(Player& player) {
     return enter(player, kColoring, "ColoringBook") && awaitPage(player);
+}
+
+inline bool awaitSlowPage(Player& player) {
+    return player.waitUntil([&] { return !player.state().shows("Loading."); });
+}
+
+/// The player must be on a slow device.
+inline bool openSlow(Player& player) {
+    return enter(player, kColoring, "Coloring_OldSchool") && awaitSlowPage(player);
 }
 
 }  // namespace qb::Route::Coloring
