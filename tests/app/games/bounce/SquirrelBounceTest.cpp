@@ -1,3 +1,5 @@
+#include <map>
+
 #include "app/games/GameTest.h"
 #include "drive/Juggler.h"
 
@@ -84,6 +86,12 @@ TEST_F(SquirrelBounceTest, ANutIsBouncedIntoTheBagAndTheScoreReachesTheTable) {
     ASSERT_TRUE(player->waitUntil([&] { return !nuts().empty(); }));
     EXPECT_NEAR(now() - began, 2.25, kFewFrames);
     EXPECT_TRUE(state().plays("throw nut"));
+    const auto nut = nuts().front();
+    const std::map<std::string, std::string> bounceSounds{
+        {"ACORN", "nut bounce"}, {"PISTACHIO", "pastaccio"}, {"WALNUT", "walnut"}};
+    ASSERT_TRUE(juggleUntil([&] { return nut->y > 490; }, 3));
+    EXPECT_TRUE(
+        juggleUntil([&] { return state().plays(bounceSounds.at(nut->nutType().picture)); }, 0.2));
     ASSERT_TRUE(juggleUntil([&] { return game().score() == 1; }, 12));
     EXPECT_TRUE(state().says("1"));
     EXPECT_TRUE(state().plays("nut in bag"));
