@@ -22,6 +22,10 @@ await test -s display
 DISPLAY=:$(<display)
 export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
+# Without a driver, Mesa and the X library would each have their own say.
+expect_refusal 1 OpenGL env LIBGL_DRIVERS_PATH=/nowhere __EGL_VENDOR_LIBRARY_FILENAMES=/nowhere \
+    "$programs/quillbury" --storage saved
+
 start_app
 window=$(xdotool search --name '^Quillbury$')
 cp saved/QuillburySave.save seeded

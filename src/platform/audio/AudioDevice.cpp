@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "platform/audio/Mixer.h"
+#include "platform/base/LibraryChatter.h"
 #include "platform/base/Log.h"
 
 namespace qb {
@@ -17,16 +18,22 @@ void feed(void* mixer, Uint8* buffer, int bytes) {
     static_cast<Mixer*>(mixer)->mix({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
 }
 
-}  // namespace
-
-AudioDevice::AudioDevice(Mixer& mixer) : subsystemStarted_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+/// 0 when there is none.
+SDL_AudioDeviceID openDevice(Mixer& mixer) {
+    const LibraryChatter chatter;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
     const SDL_AudioSpec format{.freq = Mixer::kSampleRate,
                                .format = AUDIO_F32SYS,
                                .channels = 2,
                                .samples = kBufferFrames,
                                .callback = &feed,
                                .userdata = &mixer};
-    if (subsystemStarted_) id_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+    return SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+}
+
+}  // namespace
+
+AudioDevice::AudioDevice(Mixer& mixer) : id_(openDevice(mixer)) {
     if (isOpen()) {
         SDL_PauseAudioDevice(id_, SDL_FALSE);
     } else {
@@ -36,7 +43,7 @@ AudioDevice::AudioDevice(Mixer& mixer) : subsystemStarted_(SDL_InitSubSystem(SDL
 
 AudioDevice::~AudioDevice() {
     if (isOpen()) SDL_CloseAudioDevice(id_);
-    if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace qb

@@ -18,8 +18,7 @@ public:
     bool isOpen() const { return id_ != 0; }
 
 private:
-    bool subsystemStarted_;
-    std::uint32_t id_ = 0;
+    std::uint32_t id_;
 };
 
 }  // namespace qb

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "platform/base/LibraryChatter.h"
+
 namespace qb {
 namespace {
 
@@ -17,6 +19,8 @@ void startVideo() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // Through GLX, a missing driver would end the process with an X error.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot open a window");
 }
@@ -24,6 +28,7 @@ void startVideo() {
 }  // namespace
 
 Window::Window(const std::string& title, int width, int height) {
+    const LibraryChatter chatter;
     startVideo();
     // SDL falls back on its offscreen driver, which would leave the app running unseen.
     if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") &&
@@ -40,6 +45,7 @@ Window::Window(const std::string& title, int width, int height) {
 }
 
 Window::Window(Offscreen /*tag*/) {
+    const LibraryChatter chatter;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     startVideo();
