@@ -67,9 +67,13 @@ void TweenEngine::setPaused(bool paused) {
 }
 
 void TweenEngine::advanceTime(double seconds) {
-    const DeferredFree deferred;
     // By index, and only those that exist now: callbacks add to the list.
-    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) advance(*tweens_[i], seconds);
+    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+        // What one call drops goes before the next, and with it all that its parts had scheduled.
+        const DeferredFree deferred;
+        advance(*tweens_[i], seconds);
+    }
+    const DeferredFree deferred;
     std::erase_if(tweens_, [](const auto& tween) { return tween->over_; });
 }
 

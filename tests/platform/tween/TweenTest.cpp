@@ -105,6 +105,14 @@ TEST_F(TweenTest, KillsPickTheirTargetOrMethodAndLapsedOwnersNeedNone) {
     EXPECT_EQ(rounds, 0);
 }
 
+TEST_F(TweenTest, WhatThePartsOfADroppedObjectHadDueInTheSameTickLapses) {
+    Sprite* const part = sprite->add<Sprite>().get();
+    engine.delayedCall(1, this, [this] { sprite.reset(); });
+    engine.delayedCall(1, part, say("from the grave"));
+    frames(60);
+    EXPECT_EQ(said, "");
+}
+
 TEST_F(TweenTest, AChainOfCallsDoesNotDrift) {
     engine.delayedCall(0.11, this, &TweenTest::again);
     frames(110 * kFrameRate);
