@@ -10,9 +10,10 @@ expect_refusal 2 toaster "$app" --device toaster
 expect_refusal 2 --frobnicate "$app" --frobnicate
 expect_refusal 2 "no asset tree" "$app" --assets "$scratch"
 expect_refusal 1 OpenGL env SDL_VIDEODRIVER=dummy "$app" --storage .
+expect_refusal 1 OpenGL env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "$app" --storage .
 expect_refusal 2 nowhere.txt "$drive" nowhere.txt
 
-for line in 'tap 1' 'tap 1 2 3' 'wait -1' 'wait soon' 'up' 'key home' 'state now' 'dance'; do
+for line in 'tap 1' 'tap 1 2 3' 'tap 10-5' 'down 1.5 3' 'wait -1' 'wait soon' 'up' 'key home' 'state now' 'dance'; do
     printf '# a comment\n\n%s\n' "$line" >script
     expect_refusal 2 "line 3" "$drive" script
 done

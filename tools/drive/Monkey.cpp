@@ -12,8 +12,8 @@ namespace {
 constexpr int kFirstFinger = 1000;
 constexpr int kFingers = 3;
 
-// The longest act, with the lifting of all fingers after it, fits in this many frames.
-constexpr int kLongestAct = 70;
+// The longest of the acts that are not cut to fit the time that is left, in frames.
+constexpr int kLongestAct = 10;
 
 constexpr std::array kTyped{
     "a", "Tovra", "1980", "7", " ", "é", "ß松🐿", "\"<&>\\", "a very long name indeed"};
@@ -30,14 +30,21 @@ Point keptIn(const Rect& area, Point point) {
 }  // namespace
 
 void Monkey::play(int frames) {
-    const FrameClock& clock = FrameClock::current();
-    const std::int64_t end = clock.frames() + frames;
-
+    end_ = FrameClock::current().frames() + frames;
     Runtime::current().cancelTouches();
     Runtime::current().setActive(true);
-    while (clock.frames() + kLongestAct < end && !player_.exited()) act();
+    while (framesLeft() >= kLongestAct + kFingers && !player_.exited()) act();
     for (const auto& [finger, where] : fingers_) player_.up(finger);
-    player_.frames(static_cast<int>(end - clock.frames()));
+    player_.frames(framesLeft());
+}
+
+int Monkey::framesLeft() const {
+    return static_cast<int>(end_ - FrameClock::current().frames());
+}
+
+int Monkey::someFrames(int most) {
+    // A frame before and after, and one to lift each finger.
+    return std::min(random_.below(most), framesLeft() - 2 - kFingers);
 }
 
 void Monkey::act() {
@@ -47,13 +54,13 @@ void Monkey::act() {
     if (roll < 860) return changeFinger();
     if (roll < 890) return typeSomething();
     if (roll < 900) return interrupt();
-    player_.frames(random_.below(60));
+    player_.frames(someFrames(kFrameRate));
 }
 
 void Monkey::dragSomewhere() {
     const Point from = somewhere();
     const Point to = somewhere();
-    player_.drag(from, to, random_.between(0.05, 0.8));
+    player_.drag(from, to, someFrames(kFrameRate) * kFrameSeconds);
 }
 
 void Monkey::changeFinger() {
@@ -87,7 +94,7 @@ void Monkey::interrupt() {
     }
     player_.background();
     fingers_.clear();
-    player_.frames(random_.below(60));
+    player_.frames(someFrames(kFrameRate));
     player_.foreground();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "platform/base/Random.h"
@@ -17,6 +18,8 @@ public:
     void play(int frames);
 
 private:
+    int framesLeft() const;
+    int someFrames(int most);
     void act();
     void dragSomewhere();
     void changeFinger();
@@ -27,6 +30,7 @@ private:
     Player& player_;
     Random& random_;
     std::map<int, Point> fingers_;
+    std::int64_t end_ = 0;
 };
 
 }  // namespace qb

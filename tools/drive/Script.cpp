@@ -38,10 +38,16 @@ public:
     }
 
 private:
-    bool readOne(int& finger) { return in_ >> finger && finger >= 0; }
+    bool readOne(int& finger) { return readWord(finger) && finger >= 0; }
     bool readOne(double& seconds) { return readNumber(seconds) && seconds >= 0; }
     bool readOne(Point& point) { return readNumber(point.x) && readNumber(point.y); }
-    bool readNumber(double& number) { return in_ >> number && std::abs(number) <= kLargestNumber; }
+    bool readNumber(double& number) { return readWord(number) && std::abs(number) <= kLargestNumber; }
+
+    template <class Number>
+    bool readWord(Number& number) {
+        std::istringstream text(word());
+        return text >> number && text.eof();
+    }
 
     std::istringstream in_;
 };
