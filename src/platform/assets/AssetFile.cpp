@@ -1,5 +1,6 @@
 #include "platform/assets/AssetFile.h"
 
+#include <array>
 #include <filesystem>
 #include <utility>
 
@@ -12,11 +13,11 @@ namespace {
 
 using Kind = AssetFile::Kind;
 
-constexpr std::pair<const char*, Kind> kKinds[] = {
+constexpr auto kKinds = std::to_array<std::pair<const char*, Kind>>({
     {".png", Kind::Picture},    {".jpg", Kind::Picture}, {".jpeg", Kind::Picture},
     {".mp3", Kind::Sound},      {".xml", Kind::Xml},     {".pex", Kind::Xml},
     {".fnt", Kind::BitmapFont},
-};
+});
 
 Result<AssetFile::Picture> decodePicture(Bytes bytes, bool defer) {
     const auto size = measureImage(bytes);

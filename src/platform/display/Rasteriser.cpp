@@ -5,12 +5,6 @@
 namespace qb {
 namespace {
 
-/// The pixels whose centres lie in the rectangle.
-IntRect nearestPixels(const Rect& rect) {
-    return enclosingPixels(Rect::fromEdges(std::round(rect.x), std::round(rect.y),
-                                           std::round(rect.right()), std::round(rect.bottom())));
-}
-
 /// The mask as it falls on `pixels` of the target.
 BitmapData stencilOf(const Mask& mask, const IntRect& pixels) {
     BitmapData stencil(pixels.width, pixels.height);
@@ -39,7 +33,7 @@ void Rasteriser::fill(const Rect& area, Rgb color, const RenderState& state) {
 void Rasteriser::stretch(const BitmapData& source, const IntRect& part, const Rect& area,
                          Paint paint, const RenderState& state) {
     const IntRect reached = enclosingPixels(state.matrix.apply(area))
-                                .intersection(nearestPixels(state.clip))
+                                .intersection(roundedToPixels(state.clip))
                                 .intersection(target_.rect());
     if (reached.empty()) return;
 

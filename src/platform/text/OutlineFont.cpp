@@ -10,6 +10,7 @@
 #include <hb.h>
 
 #include "platform/base/Log.h"
+#include "platform/raster/Blend.h"
 
 namespace qb {
 namespace {
@@ -27,13 +28,9 @@ struct Brush {
 void paintSpans(int y, int count, const FT_Span* spans, void* user) {
     const auto& [target, color] = *static_cast<Brush*>(user);
     for (const FT_Span& span : std::span(spans, count)) {
-        const Pixel ink = premultiply(Argb{span.coverage} << 24 | (color & kWhite));
+        const Pixel ink = faded(opaque(color), span.coverage);
         for (Pixel& pixel : std::span(target.writableRow(y) + span.x, span.len)) {
-            const auto kept = [&](unsigned channel) {
-                return channel * (255 - span.coverage) / 255;
-            };
-            pixel = ink + packColor(kept(alphaOf(pixel)), kept(redOf(pixel)), kept(greenOf(pixel)),
-                                    kept(blueOf(pixel)));
+            pixel = over(ink, pixel);
         }
     }
 }

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include <dlfcn.h>
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libswscale/swscale.h>
 }
+
+#include "platform/base/SharedLibrary.h"
 
 namespace qb {
 namespace {
@@ -19,58 +19,51 @@ constexpr double kMaxSeconds = 24 * 60 * 60;
 
 /// The FFmpeg functions in use, from the major versions that the headers describe.
 class Ffmpeg {
-    static void* load(const std::string& name, int major) {
-        return dlopen((name + ".so." + std::to_string(major)).c_str(), RTLD_LAZY);
+    static SharedLibrary load(const std::string& name, int major) {
+        return SharedLibrary((name + ".so." + std::to_string(major)).c_str());
     }
 
-    void* find(void* library, const char* name) {
-        void* function = library ? dlsym(library, name) : nullptr;
-        if (!function) complete = false;
-        return function;
-    }
-
-    void* util_ = load("libavutil", LIBAVUTIL_VERSION_MAJOR);
-    void* codec_ = load("libavcodec", LIBAVCODEC_VERSION_MAJOR);
-    void* format_ = load("libavformat", LIBAVFORMAT_VERSION_MAJOR);
-    void* scale_ = load("libswscale", LIBSWSCALE_VERSION_MAJOR);
+    SharedLibrary util_ = load("libavutil", LIBAVUTIL_VERSION_MAJOR);
+    SharedLibrary codec_ = load("libavcodec", LIBAVCODEC_VERSION_MAJOR);
+    SharedLibrary format_ = load("libavformat", LIBAVFORMAT_VERSION_MAJOR);
+    SharedLibrary scale_ = load("libswscale", LIBSWSCALE_VERSION_MAJOR);
 
 public:
     Ffmpeg() {
-        if (complete) av_log_set_level(AV_LOG_QUIET);
+        if (complete()) av_log_set_level(AV_LOG_QUIET);
     }
 
-    bool complete = true;
+    bool complete() const {
+        return util_.complete() && codec_.complete() && format_.complete() && scale_.complete();
+    }
 
-#define IMPORT(library, name) \
-    decltype(&::name) name = reinterpret_cast<decltype(&::name)>(find(library, #name))
-    IMPORT(util_, av_log_set_level);
-    IMPORT(util_, av_frame_alloc);
-    IMPORT(util_, av_frame_free);
-    IMPORT(codec_, av_packet_alloc);
-    IMPORT(codec_, av_packet_unref);
-    IMPORT(codec_, av_packet_free);
-    IMPORT(codec_, avcodec_alloc_context3);
-    IMPORT(codec_, avcodec_parameters_to_context);
-    IMPORT(codec_, avcodec_open2);
-    IMPORT(codec_, avcodec_send_packet);
-    IMPORT(codec_, avcodec_receive_frame);
-    IMPORT(codec_, avcodec_flush_buffers);
-    IMPORT(codec_, avcodec_free_context);
-    IMPORT(format_, av_find_input_format);
-    IMPORT(format_, avformat_open_input);
-    IMPORT(format_, av_find_best_stream);
-    IMPORT(format_, avformat_index_get_entries_count);
-    IMPORT(format_, avformat_index_get_entry);
-    IMPORT(format_, avio_size);
-    IMPORT(format_, av_read_frame);
-    IMPORT(format_, av_seek_frame);
-    IMPORT(format_, avformat_close_input);
-    IMPORT(scale_, sws_getCachedContext);
-    IMPORT(scale_, sws_getCoefficients);
-    IMPORT(scale_, sws_setColorspaceDetails);
-    IMPORT(scale_, sws_scale);
-    IMPORT(scale_, sws_freeContext);
-#undef IMPORT
+    QB_IMPORT(util_, av_log_set_level);
+    QB_IMPORT(util_, av_frame_alloc);
+    QB_IMPORT(util_, av_frame_free);
+    QB_IMPORT(codec_, av_packet_alloc);
+    QB_IMPORT(codec_, av_packet_unref);
+    QB_IMPORT(codec_, av_packet_free);
+    QB_IMPORT(codec_, avcodec_alloc_context3);
+    QB_IMPORT(codec_, avcodec_parameters_to_context);
+    QB_IMPORT(codec_, avcodec_open2);
+    QB_IMPORT(codec_, avcodec_send_packet);
+    QB_IMPORT(codec_, avcodec_receive_frame);
+    QB_IMPORT(codec_, avcodec_flush_buffers);
+    QB_IMPORT(codec_, avcodec_free_context);
+    QB_IMPORT(format_, av_find_input_format);
+    QB_IMPORT(format_, avformat_open_input);
+    QB_IMPORT(format_, av_find_best_stream);
+    QB_IMPORT(format_, avformat_index_get_entries_count);
+    QB_IMPORT(format_, avformat_index_get_entry);
+    QB_IMPORT(format_, avio_size);
+    QB_IMPORT(format_, av_read_frame);
+    QB_IMPORT(format_, av_seek_frame);
+    QB_IMPORT(format_, avformat_close_input);
+    QB_IMPORT(scale_, sws_getCachedContext);
+    QB_IMPORT(scale_, sws_getCoefficients);
+    QB_IMPORT(scale_, sws_setColorspaceDetails);
+    QB_IMPORT(scale_, sws_scale);
+    QB_IMPORT(scale_, sws_freeContext);
 };
 
 const Ffmpeg& ffmpeg() {
@@ -141,7 +134,7 @@ struct Track::State {
 };
 
 bool Track::loadLibraries() {
-    return ffmpeg().complete;
+    return ffmpeg().complete();
 }
 
 Result<Track> Track::open(const std::filesystem::path& file, Kind kind) {
