@@ -41,7 +41,9 @@ private:
     bool readOne(int& finger) { return readWord(finger) && finger >= 0; }
     bool readOne(double& seconds) { return readNumber(seconds) && seconds >= 0; }
     bool readOne(Point& point) { return readNumber(point.x) && readNumber(point.y); }
-    bool readNumber(double& number) { return readWord(number) && std::abs(number) <= kLargestNumber; }
+    bool readNumber(double& number) {
+        return readWord(number) && std::abs(number) <= kLargestNumber;
+    }
 
     template <class Number>
     bool readWord(Number& number) {

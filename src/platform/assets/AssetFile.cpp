@@ -14,8 +14,12 @@ namespace {
 using Kind = AssetFile::Kind;
 
 constexpr auto kKinds = std::to_array<std::pair<const char*, Kind>>({
-    {".png", Kind::Picture},    {".jpg", Kind::Picture}, {".jpeg", Kind::Picture},
-    {".mp3", Kind::Sound},      {".xml", Kind::Xml},     {".pex", Kind::Xml},
+    {".png", Kind::Picture},
+    {".jpg", Kind::Picture},
+    {".jpeg", Kind::Picture},
+    {".mp3", Kind::Sound},
+    {".xml", Kind::Xml},
+    {".pex", Kind::Xml},
     {".fnt", Kind::BitmapFont},
 });
 

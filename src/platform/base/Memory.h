@@ -1,12 +1,8 @@
 #pragma once
 
-#include <malloc.h>
-
 namespace qb {
 
 /// Hands freed memory back to the system; the allocator would keep that of large pictures.
-inline void returnFreedMemory() {
-    malloc_trim(0);
-}
+void returnFreedMemory();
 
 }  // namespace qb

@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsBody.h"
 
+#include <box2d/box2d.h>
+
 #include "platform/physics/Vectors.h"
 
 namespace qb {

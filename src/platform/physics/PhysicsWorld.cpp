@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <box2d/box2d.h>
+
 #include "platform/base/FrameClock.h"
 #include "platform/physics/Vectors.h"
 
