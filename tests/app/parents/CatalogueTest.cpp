@@ -44,6 +44,11 @@ TEST(CatalogueTest, AnEndlessNameIsCut) {
     EXPECT_EQ(parsed(catalogueXml("1", "", app)).apps.at(0).name, std::string(200, 'x'));
 }
 
+TEST(CatalogueTest, ATextInSeveralPiecesIsReadWhole) {
+    const std::string app = replaced(appXml("a"), "<Name>", "<Name>Nuts <![CDATA[&]]> te<!-- -->");
+    EXPECT_EQ(parsed(catalogueXml("1", "", app)).apps.at(0).name, "Nuts & tea");
+}
+
 TEST(CatalogueTest, EachDeviceListsWhatItCanHaveAndFeaturesTheFirst) {
     const Catalogue catalogue = parsed(catalogueXml(
         "1", "",

@@ -14,9 +14,11 @@ namespace {
 constexpr std::size_t kLongestFileName = 100;
 constexpr std::size_t kLongestLabel = 200;
 
+/// Comments and CDATA sections split a text into pieces.
 std::string textOf(const pugi::xml_node& element) {
     constexpr const char* kBlanks = " \t\r\n";
-    std::string text = element.child_value();
+    std::string text;
+    for (const pugi::xml_node& piece : element.children()) text += piece.value();
     text.erase(text.find_last_not_of(kBlanks) + 1);
     return text.erase(0, text.find_first_not_of(kBlanks));
 }
