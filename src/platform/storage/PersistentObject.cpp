@@ -26,7 +26,7 @@ std::optional<double> parseNumber(std::string_view text) {
     double number = 0;
     const char* last = text.data() + text.size();
     const auto [end, error] = std::from_chars(text.data(), last, number);
-    if (error != std::errc() || end != last) return std::nullopt;
+    if (error != std::errc() || end != last || !std::isfinite(number)) return std::nullopt;
     return number;
 }
 
@@ -34,19 +34,6 @@ std::optional<double> parseNumber(std::string_view text) {
 std::string numberText(double number) {
     char text[32];
     return {text, std::to_chars(std::begin(text), std::end(text), number).ptr};
-}
-
-std::string fieldsText(const PersistentObject::Fields& fields) {
-    pugi::xml_document document;
-    pugi::xml_node root = document.append_child(kRoot.data());
-    for (const auto& [name, value] : fields) {
-        const auto* text = std::get_if<std::string>(&value);
-        pugi::xml_node field = root.append_child(text ? kText.data() : kNumber.data());
-        field.append_attribute("name") = name.c_str();
-        field.append_attribute("value") =
-            (text ? *text : numberText(std::get<double>(value))).c_str();
-    }
-    return xmlText(document);
 }
 
 template <class T>
@@ -82,6 +69,19 @@ Result<PersistentObject::Fields> PersistentObject::parse(ByteView bytes) {
         }
     }
     return fields;
+}
+
+std::string PersistentObject::text(const Fields& fields) {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child(kRoot.data());
+    for (const auto& [name, value] : fields) {
+        const auto* text = std::get_if<std::string>(&value);
+        pugi::xml_node field = root.append_child(text ? kText.data() : kNumber.data());
+        field.append_attribute("name") = name.c_str();
+        field.append_attribute("value") =
+            (text ? *text : numberText(std::get<double>(value))).c_str();
+    }
+    return xmlText(document);
 }
 
 PersistentObject::PersistentObject(const std::string& name) : fileName_(name + ".save") {
@@ -129,7 +129,7 @@ Status PersistentObject::store() {
         if (const auto moved = storage().setAside(fileName_); !moved) return Error{moved.error()};
     }
     unreadableFileInTheWay_ = false;
-    return storage().write(fileName_, asBytes(fieldsText(fields_)));
+    return storage().write(fileName_, asBytes(text(fields_)));
 }
 
 }  // namespace qb

@@ -23,6 +23,9 @@ public:
     /// Reads the bytes of a stored object.
     static Result<Fields> parse(ByteView bytes);
 
+    /// The fields as they are stored.
+    static std::string text(const Fields& fields);
+
     PersistentObject(const PersistentObject&) = delete;
     PersistentObject& operator=(const PersistentObject&) = delete;
 
