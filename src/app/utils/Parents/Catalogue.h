@@ -19,8 +19,6 @@ struct Catalogue {
         std::string sku;
         std::string iosDevice;                   ///< "both", "ipad" or "iphone"
         std::map<std::string, std::string> ids;  ///< the store id by market; "null" where not sold
-
-        bool operator==(const Entry&) const = default;
     };
 
     int version = 0;
