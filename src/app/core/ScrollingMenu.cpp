@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "app/Pellmark.h"
 #include "app/core/App.h"
 #include "app/core/Utils.h"
 #include "platform/base/PerRun.h"
@@ -95,7 +94,7 @@ void ScrollingMenu::InitializeButtons() {
     }
     setCellsWhole(!allowSubButtons);
 
-    const double window = along({mask_mc->width(), mask_mc->height() / Pellmark::SCALE_FACTOR});
+    const double window = along({mask_mc->width(), mask_mc->height()});
     const double spare = window - along({menu_mc->width(), menu_mc->height()});
     max_ = origin_ = offset();
     if (!snapToCells) {

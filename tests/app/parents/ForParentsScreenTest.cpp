@@ -47,6 +47,9 @@ TEST_F(ForParentsScreenTest, EveryLinkOpensOnEveryDevice) {
         }
         EXPECT_EQ(state().opened, expected);
 
+        player->drag({690, 750}, {690, 100}, 1);
+        player->wait(1);
+        EXPECT_NEAR(scrolled(), 1200 - 768, 0.01) << "it ends at the screen's lower edge";
         while (scrolled() > 0.01) player->drag({690, 200}, {690, 750}, 1);
         player->tap(kPageClose);
         expectTheMenu();

@@ -53,7 +53,7 @@ void ForParentsScreen::build() {
     menu->horizontal = false;
     menu->snapToCells = false;
 
-    // A flick or a double-density screen can pull the picture's end into view; its ground goes on.
+    // A flick can pull the picture's end into view; its ground goes on.
     const Rgb ground = picture_->getPixel(0, picture_->height() - 1);
     menu->add<Quad>(Pellmark::STAGE_WIDTH, Pellmark::STAGE_HEIGHT, ground);
     menu->mask_mc = menu->add<Quad>(Pellmark::STAGE_WIDTH, Pellmark::STAGE_HEIGHT);
