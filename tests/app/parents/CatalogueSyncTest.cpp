@@ -134,6 +134,7 @@ TEST_F(CatalogueSyncTest, ABadOrHostileDownloadChangesNothingInStorage) {
     const std::string privateFolder = fileUrl(folder.path() / "private/");
     for (const char* path : {"/icons/Page_1.png", "/x.png"}) server.serve(path, icon);
     server.serve("/icons/huge.png", std::string(3 << 20, 'x'));
+    server.serve("/icons/vast.png", std::string(asText(encodePng(BitmapData(1, 1025)))));
     server.cutShort("/icons/short.png", icon);
     server.redirect("/icons/moved.png", privateFolder + "b.png");
     std::string crowd;
@@ -149,6 +150,7 @@ TEST_F(CatalogueSyncTest, ABadOrHostileDownloadChangesNothingInStorage) {
         {"a missing icon", replaced(good, "b-top.png", "gone.png")},
         {"an icon cut short", replaced(good, "b.png", "short.png")},
         {"a huge icon", replaced(good, "b.png", "huge.png")},
+        {"a small file that unpacks to a vast icon", replaced(good, "b.png", "vast.png")},
         {"too many icons", catalogueXml("2", icons, crowd)},
         {"a saved page's name", replaced(good, "b-top.png", "Page_1.png")},
         {"a name that climbs", replaced(good, "b.png", "../x.png")},

@@ -10,12 +10,14 @@
 #include "app/utils/Parents/clsOptions.h"
 #include "platform/assets/AssetTree.h"
 #include "platform/net/Url.h"
+#include "platform/raster/ImageCodec.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace qb {
 namespace {
 
 constexpr double kTimeOut = 5;
+constexpr int kLongestIconSide = 1024;
 constexpr const char* kSampleFolder = "MoreApps/catalogue";
 
 /// The address of the catalogue folder, with a closing slash.
@@ -30,6 +32,12 @@ std::string xmlFolder() {
 std::string iconFolderOf(const Catalogue& catalogue) {
     const bool hasItsOwnScheme = catalogue.iconFolder.find(':') != std::string::npos;
     return hasItsOwnScheme ? catalogue.iconFolder : xmlFolder() + catalogue.iconFolder;
+}
+
+/// A tiny file can unpack to hundreds of megabytes, and the more-apps screen holds them all at once.
+bool isOversized(const Download& icon) {
+    const Result<ImageSize> size = measureImage(icon.bytes);
+    return size && std::max(size->width, size->height) > kLongestIconSide;
 }
 
 }  // namespace
@@ -86,7 +94,7 @@ void MoreApps::fetchIcons(Catalogue fresh) {
     }
     queue->load(
         {this, [this, queue, fresh = std::move(fresh)](Result<std::vector<Download>> icons) {
-             if (!icons) return cancelDownload();
+             if (!icons || std::ranges::any_of(*icons, isOversized)) return cancelDownload();
              iconQueues_.erase(queue);
              iconsRetrieved(fresh, *icons);
          }});
