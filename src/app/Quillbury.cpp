@@ -85,6 +85,11 @@ void startAnalytics() {
     analytics()->setUserId(anonymousDeviceId(BuildSettings::kDeviceIdSalt));
 }
 
+void ExitApp() {
+    application().keepAwake = false;
+    application().exit();
+}
+
 }  // namespace
 
 Quillbury::Quillbury(SceneTable scenes, Texture startupPicture, LaunchSettings settings) {
@@ -156,8 +161,7 @@ void Quillbury::StageResized() {
 
 void Quillbury::HandleKeys(Event& event) {
     event.stopImmediatePropagation();
-    application().keepAwake = false;
-    application().exit();
+    ExitApp();
 }
 
 }  // namespace qb

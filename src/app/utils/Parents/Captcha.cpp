@@ -21,10 +21,15 @@ constexpr int kTooOld = 110;
 constexpr const char* kPicture = "MoreApps/captcha/captcha.png";
 constexpr Point kCentre{512, 384};
 
-// On the picture.
-constexpr Rect kCloseRect{668, 0, 97, 95};
-constexpr Rect kOkRect{300, 324, 194, 86};
-constexpr Rect kInputRect{296, 250, 200, 50};
+/// Places on the picture.
+struct CaptchaConfig {
+    static constexpr Rect closeRect{668, 0, 97, 95};
+    static constexpr Rect okRect{300, 324, 194, 86};
+    static constexpr Point textPos{296, 250};
+};
+
+constexpr double kInputWidth = 200;
+constexpr double kInputHeight = 50;
 
 constexpr double kSelectDelay = 0.1;
 constexpr double kKeyboardShift = 200;
@@ -64,16 +69,17 @@ void Captcha::build(Ref<BitmapData> picture) {
     msgBox->moveTo(kCentre - picture->rect().centre());
     msgBox->add<Bitmap>(std::move(picture));
     addInput();
-    OverlayButton::Add(*msgBox, kCloseRect, {this, [this] { finish(Answer::Closed); }});
+    OverlayButton::Add(*msgBox, CaptchaConfig::closeRect,
+                       {this, [this] { finish(Answer::Closed); }});
     OverlayButton::Add(
-        *msgBox, kOkRect,
+        *msgBox, CaptchaConfig::okRect,
         {this,
          [this] { finish(passes(tf->text(), currentYear()) ? Answer::Passed : Answer::Failed); }});
     if (deviceInfo().platform == DeviceInfo::PLATFORM_ANDROID) keepClearOfKeyboard();
 }
 
 void Captcha::addInput() {
-    tf = msgBox->place<TextInput>(kInputRect.topLeft(), kInputRect.width, kInputRect.height,
+    tf = msgBox->place<TextInput>(CaptchaConfig::textPos, kInputWidth, kInputHeight,
                                   TextFormat{.size = 48});
     tf->border = kBlack;
     tf->background = kWhite;

@@ -34,7 +34,8 @@ std::string iconFolderOf(const Catalogue& catalogue) {
     return hasItsOwnScheme ? catalogue.iconFolder : xmlFolder() + catalogue.iconFolder;
 }
 
-/// A tiny file can unpack to hundreds of megabytes, and the more-apps screen holds them all at once.
+/// A tiny file can unpack to hundreds of megabytes, and the more-apps screen holds them all at
+/// once.
 bool isOversized(const Download& icon) {
     const Result<ImageSize> size = measureImage(icon.bytes);
     return size && std::max(size->width, size->height) > kLongestIconSide;

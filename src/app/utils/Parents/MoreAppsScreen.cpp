@@ -1,14 +1,12 @@
 #include "app/utils/Parents/MoreAppsScreen.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "app/Pellmark.h"
 #include "app/core/App.h"
 #include "app/core/DeviceInfo.h"
 #include "app/core/ScrollingMenu.h"
 #include "app/support/clsGradientDynamicText.h"
-#include "app/utils/Parents/Captcha.h"
 #include "app/utils/Parents/Market.h"
 #include "app/utils/Parents/MoreApps.h"
 #include "app/utils/Parents/OverlayButton.h"
@@ -97,9 +95,8 @@ void MoreAppsScreen::loaded() {
 void MoreAppsScreen::addHeader() {
     place<Quad>({-PageHolder::kLeft, 0}, Pellmark::STAGE_WIDTH, MENU_BAR.y, kHeaderColor);
     add<Bitmap>(loader.getImage(kHeader));
-    OverlayButton::Add(
-        *this, LOGO_BUTTON,
-        {this, [this] { followLink([] { application().openUrl(promoSettings().site); }); }});
+    OverlayButton::Add(*this, LOGO_BUTTON,
+                       {this, [this] { guardLink(&MoreAppsScreen::Logo_Captcha_Return); }});
     place<clsGradientDynamicText>(HEADER_TOP, catalogue_.headerTop, mac.moreApps_HeaderTop,
                                   kOneLine);
     place<clsGradientDynamicText>(HEADER_BOTTOM, catalogue_.headerBottom, mac.moreApps_HeaderBottom,
@@ -143,16 +140,24 @@ Sprite& MoreAppsScreen::addEntry(Sprite& list, std::size_t index, const char* pi
 }
 
 void MoreAppsScreen::onMenuTap(int index) {
-    if (index >= 0) followLink([id = apps_.at(index).id] { Market::Open(id); });
+    if (index < 0) return;
+    targetAppID = apps_.at(index).id;
+    guardLink(&MoreAppsScreen::App_Captcha_Return);
 }
 
-void MoreAppsScreen::followLink(std::function<void()> open) {
-    if (onIos()) return open();
-    const auto answered = [this, open = std::move(open)](Captcha::Answer answer) {
-        if (answer == Captcha::Answer::Passed) open();
-        if (answer == Captcha::Answer::Failed) Hide();
-    };
+void MoreAppsScreen::guardLink(void (MoreAppsScreen::*answered)(Captcha::Answer)) {
+    if (onIos()) return (this->*answered)(Captcha::Answer::Passed);
     Captcha::Show({this, answered}, *this);
+}
+
+void MoreAppsScreen::App_Captcha_Return(Captcha::Answer answer) {
+    if (answer == Captcha::Answer::Passed) Market::Open(targetAppID);
+    if (answer == Captcha::Answer::Failed) Hide();
+}
+
+void MoreAppsScreen::Logo_Captcha_Return(Captcha::Answer answer) {
+    if (answer == Captcha::Answer::Passed) application().openUrl(promoSettings().site);
+    if (answer == Captcha::Answer::Failed) Hide();
 }
 
 }  // namespace qb

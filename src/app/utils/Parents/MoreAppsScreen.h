@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/core/AppInfo.h"
+#include "app/utils/Parents/Captcha.h"
 #include "app/utils/Parents/Catalogue.h"
 #include "app/utils/Parents/MoreAppsConstants.h"
 #include "app/utils/Parents/PageHolder.h"
@@ -28,7 +28,9 @@ private:
     void addList();
     Sprite& addEntry(Sprite& list, std::size_t index, const char* picture, Point iconPosition);
     void onMenuTap(int index);
-    void followLink(std::function<void()> open);
+    void guardLink(void (MoreAppsScreen::*answered)(Captcha::Answer));
+    void App_Captcha_Return(Captcha::Answer answer);
+    void Logo_Captcha_Return(Captcha::Answer answer);
 
     PageHolder& holder;
     const MoreAppsConstants mac;
@@ -40,6 +42,7 @@ private:
     LoaderQueue loader;
     LoaderQueue iconsLoader;
     std::vector<Ref<BitmapData>> icons_;  ///< one for each of `apps_`
+    std::string targetAppID;              ///< of the entry last tapped
 };
 
 }  // namespace qb
