@@ -63,6 +63,28 @@ TEST_F(ColoringKeeping, EveryDeactivationSavesAChangedPageAndSoDoesLeavingTheApp
     EXPECT_EQ(colorAt(kCrown), kRed);
 }
 
+TEST_F(ColoringKeeping, OnAFullDiskTheDrawingOutlivesAPageChangeAndHome) {
+    const LogCapture log;
+    openBook();
+    fill(kSky);
+    placeSticker({700, 260});
+    const auto isBack = [&] { return colorAt(kSky) == kRed && state().shows("Sticker_Big_7"); };
+    bool cameBack = false;
+    {
+        const FullDisk full;
+        turnTo(kSecondPage);
+        turnTo(kFirstPage);
+        cameBack = isBack();
+        press(kHome);
+    }
+    EXPECT_TRUE(cameBack);
+    EXPECT_FALSE(exists(file("Page_1.png")));
+
+    player->keyBack();
+    openBook();
+    EXPECT_TRUE(isBack()) << "there was room again as the app ended";
+}
+
 TEST_F(ColoringKeeping, QuittingAtAnyMomentOfALoadHarmsNeitherPage) {
     const std::string blue(asText(encodePng({1366, 768, false, 0x0000FF})));
     const std::string stickers = stickerFileText({{{2, {600, 200}}}}, StickerForm::Scaled);

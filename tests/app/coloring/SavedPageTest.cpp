@@ -2,8 +2,10 @@
 
 #include "app/scenes/ColoringBook/SavedPage.h"
 #include "platform/base/Log.h"
+#include "platform/base/PerRun.h"
 #include "platform/base/TempDir.h"
 #include "platform/base/Workers.h"
+#include "platform/host/Application.h"
 #include "platform/raster/ImageCodec.h"
 #include "platform/storage/Storage.h"
 #include "support/FullDisk.h"
@@ -28,10 +30,19 @@ protected:
         return std::string(asText(encodePng(picture)));
     }
 
+    std::string onDisk(std::string_view name) const { return contentOf(folder.path() / name); }
+
+    void failToSave(const std::vector<SavedSticker>& these) const {
+        const FullDisk full;
+        EXPECT_FALSE(page.Save_Stickers(these, StickerForm::Scaled));
+    }
+
     TempDir folder;
     Storage files{folder.path()};
     Workers threads;
     LogCapture log;
+    Application app{Device{}};
+    PerRunStore launch;
     const SavedPage page{3};
     const std::vector<SavedSticker> stickers{{4, {10, 20}, 1.5}};
 };
@@ -53,9 +64,44 @@ TEST_F(SavedPageTest, AFailedSaveIsLoggedAndKeepsTheOldDrawing) {
         EXPECT_FALSE(page.Save_Stickers({}, StickerForm::Scaled));
     }
     EXPECT_THAT(log.errors, SizeIs(2));
-    EXPECT_EQ(load()->getPixel(1365, 767), 0x123456u);
-    EXPECT_EQ(page.Load_Stickers(), stickers);
+    EXPECT_TRUE(onDisk("Page_3.png") == png({1366, 768, false, 0x123456}));
+    EXPECT_EQ(onDisk("Sticker_3.xml"), stickerFileText(stickers, StickerForm::Scaled));
     EXPECT_THAT(namesIn(folder.path()), testing::ElementsAre("Page_3.png", "Sticker_3.xml"));
+}
+
+TEST_F(SavedPageTest, AFailedSaveIsMadeUpForAtTheNextChance) {
+    const std::pair<const char*, std::function<void()>> chances[] = {
+        {"another page's save", [] { SavedPage(4).Save_Stickers({}, StickerForm::Scaled); }},
+        {"the background", [&] { app.dispatch(Application::DEACTIVATE); }},
+        {"the end of the app", [&] { launch.clear(); }}};
+    for (const auto& [name, chance] : chances) {
+        std::filesystem::remove(folder.path() / "Sticker_3.xml");
+        failToSave(stickers);
+        chance();
+        EXPECT_EQ(onDisk("Sticker_3.xml"), stickerFileText(stickers, StickerForm::Scaled)) << name;
+    }
+}
+
+TEST_F(SavedPageTest, AFailedSaveNeverComesBackOverANewerOne) {
+    failToSave({});
+    page.Save_Stickers(stickers, StickerForm::Scaled);
+    launch.clear();
+    EXPECT_EQ(page.Load_Stickers(), stickers);
+}
+
+TEST_F(SavedPageTest, AFileThatCouldBeNeitherReadNorMovedIsNotOverwrittenLater) {
+    // A link that leads to itself shuts the folder, to root as well.
+    const TempDir elsewhere;
+    std::filesystem::remove(folder.path());
+    std::filesystem::create_symlink(folder.path(), folder.path());
+    EXPECT_EQ(load()->getPixel(0, 0), kWhite);
+
+    putFile(elsewhere.path() / "Page_3.png", "the old drawing");
+    std::filesystem::remove(folder.path());
+    std::filesystem::copy(elsewhere.path(), folder.path());
+    EXPECT_TRUE(page.Save_To_File({1366, 768, false, kBlack}));
+    EXPECT_EQ(onDisk("Page_3.png.unreadable-1"), "the old drawing");
+    EXPECT_EQ(load()->getPixel(0, 0), kBlack);
 }
 
 TEST_F(SavedPageTest, APictureOfAnotherSizeLiesOnWhite) {
@@ -80,8 +126,8 @@ TEST_F(SavedPageTest, UnreadableFilesAreSetAsideNotOverwritten) {
         page.Save_To_File(*paint);
         page.Save_Stickers({}, StickerForm::Scaled);
         const std::string aside = ".unreadable-" + std::to_string(++count);
-        EXPECT_EQ(contentOf(folder.path() / ("Page_3.png" + aside)), picture);
-        EXPECT_EQ(contentOf(folder.path() / ("Sticker_3.xml" + aside)), "<Stickers><ThisSti");
+        EXPECT_EQ(onDisk("Page_3.png" + aside), picture);
+        EXPECT_EQ(onDisk("Sticker_3.xml" + aside), "<Stickers><ThisSti");
     }
     EXPECT_THAT(log.errors, SizeIs(6));
 }

@@ -1,8 +1,10 @@
 #include "app/scenes/ColoringBook/SavedPage.h"
 
+#include <optional>
 #include <utility>
 
-#include "platform/base/Log.h"
+#include "app/scenes/ColoringBook/DrawingFiles.h"
+#include "platform/base/PerRun.h"
 #include "platform/base/Workers.h"
 #include "platform/raster/Copy.h"
 #include "platform/raster/ImageCodec.h"
@@ -12,6 +14,8 @@
 namespace qb {
 namespace {
 
+namespace fs = std::filesystem;
+
 // Three times a page's width; decoding more would only spend the device's memory.
 constexpr int kLongestSide = 4096;
 
@@ -19,10 +23,34 @@ BitmapData whitePage() {
     return {SavedPage::kWidth, SavedPage::kHeight, false, kWhite};
 }
 
+DrawingFiles& files() {
+    return perRun<DrawingFiles>();
+}
+
+/// The newest content of a file, for reading on any thread.
+class Content {
+public:
+    explicit Content(const std::string& name) : path_(storage().folder() / name) {
+        if (const Bytes* bytes = files().waiting(name)) waiting_ = *bytes;
+    }
+
+    /// A file in a folder that can't be looked into may well be there.
+    bool neverSaved() const {
+        std::error_code ignored;
+        return !waiting_ && symlink_status(path_, ignored).type() == fs::file_type::not_found;
+    }
+
+    Result<Bytes> read() const { return waiting_ ? *waiting_ : readFile(path_); }
+
+private:
+    fs::path path_;
+    std::optional<Bytes> waiting_;
+};
+
 /// Runs on a worker.
-Result<BitmapData> readPaint(const std::filesystem::path& path) {
-    if (!isTaken(path)) return whitePage();
-    const Result<Bytes> file = readFile(path);
+Result<BitmapData> readPaint(const Content& content) {
+    if (content.neverSaved()) return whitePage();
+    const Result<Bytes> file = content.read();
     if (!file) return Error{file.error()};
 
     const Result<ImageSize> size = measureImage(*file);
@@ -37,18 +65,6 @@ Result<BitmapData> readPaint(const std::filesystem::path& path) {
     return page;
 }
 
-bool write(const std::string& name, ByteView bytes) {
-    const Status written = storage().write(name, bytes);
-    if (!written) logError("Cannot save " + name + ": " + written.error());
-    return static_cast<bool>(written);
-}
-
-void setAside(const std::string& name, const std::string& reason) {
-    const Result<std::string> kept = storage().setAside(name);
-    logError("Cannot read " + name + ": " + reason +
-             (kept ? "; kept as " + *kept : "; nor move it: " + kept.error()));
-}
-
 }  // namespace
 
 SavedPage::SavedPage(int number)
@@ -56,28 +72,30 @@ SavedPage::SavedPage(int number)
       stickerFile_("Sticker_" + std::to_string(number) + ".xml") {}
 
 bool SavedPage::Save_To_File(const BitmapData& paint) const {
-    return write(pictureFile_, encodePng(paint));
+    return files().write(pictureFile_, encodePng(paint));
 }
 
 bool SavedPage::Save_Stickers(std::span<const SavedSticker> stickers, StickerForm form) const {
-    return write(stickerFile_, asBytes(stickerFileText(stickers, form)));
+    const std::string text = stickerFileText(stickers, form);
+    return files().write(stickerFile_, {text.begin(), text.end()});
 }
 
 void SavedPage::Load_From_File(const Owner* owner, Callback<Ref<BitmapData>> loaded) const {
     workers().run(
-        owner, [path = storage().folder() / pictureFile_] { return readPaint(path); },
+        owner, [content = Content(pictureFile_)] { return readPaint(content); },
         [name = pictureFile_, loaded = std::move(loaded)](Result<BitmapData> paint) {
-            if (!paint) setAside(name, paint.error());
+            if (!paint) files().setAside(name, paint.error());
             loaded(make<BitmapData>(paint ? std::move(*paint) : whitePage()));
         });
 }
 
 std::vector<SavedSticker> SavedPage::Load_Stickers() const {
-    if (!storage().exists(stickerFile_)) return {};
-    const Result<Bytes> file = storage().read(stickerFile_);
+    const Content content(stickerFile_);
+    if (content.neverSaved()) return {};
+    const Result<Bytes> file = content.read();
     auto stickers = file ? parseStickerFile(asText(*file)) : Error{file.error()};
     if (stickers) return std::move(*stickers);
-    setAside(stickerFile_, stickers.error());
+    files().setAside(stickerFile_, stickers.error());
     return {};
 }
 

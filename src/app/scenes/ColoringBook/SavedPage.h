@@ -13,8 +13,9 @@ namespace qb {
 
 /// The two files in storage that keep a coloring page between visits, for both coloring books.
 ///
-/// Failures are logged here and never stop the caller. A save that fails keeps the old file; a file
-/// that can't be read counts as absent, and is set aside so that no later save overwrites it.
+/// Failures are logged here and never stop the caller. A save that fails keeps the old file, and
+/// waits in `DrawingFiles`, where the next load finds it. A file that can't be read counts as
+/// absent, and is set aside so that no later save overwrites it.
 class SavedPage {
 public:
     static constexpr int kWidth = 1366;
@@ -23,7 +24,7 @@ public:
     /// Pages are numbered from 1.
     explicit SavedPage(int number);
 
-    /// `paint` is the page without its line art and stickers. Both answer whether they succeeded.
+    /// `paint` is the page without its line art and stickers. Both answer whether it is on disk.
     bool Save_To_File(const BitmapData& paint) const;
     bool Save_Stickers(std::span<const SavedSticker> stickers, StickerForm form) const;
 
