@@ -91,6 +91,15 @@ TEST_F(ColoringTutorial, CloseHelpEndsItAtOnceAndForTheRestOfTheRun) {
     EXPECT_FALSE(state().says("Help me"));
 }
 
+TEST_F(ColoringTutorial, HelpMeClosesTheQuestionThatItWouldLeaveUnanswerable) {
+    openBook();
+    toggleMenu();
+    press(kClear);
+    ASSERT_TRUE(state().says("Yes"));
+    press(kHelp);
+    EXPECT_FALSE(state().says("Yes"));
+}
+
 TEST_F(ColoringTutorial, OnceTheOfferHasFadedOrWhenItIsNotDueAPressThereGoesToThePage) {
     for (const bool due : {true, false}) {
         options.app.tutorialDue = due;

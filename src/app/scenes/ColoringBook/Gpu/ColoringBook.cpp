@@ -41,7 +41,7 @@ void ColoringBook::Create_Page() {
 
     sceneRoot->addEventListener(TouchEvent::TOUCH, this, &ColoringBook::UpdateColor);
     application().addEventListener(Application::DEACTIVATE, pages_.get(),
-                                   &SavedPages::saveIfChanged);
+                                   &SavedPages::CloseApp);
 }
 
 void ColoringBook::pageBuilt() {
@@ -190,7 +190,7 @@ void ColoringBook::startPainting(Point at) {
     if (!paint_->begin(at)) return;
     if (choices_.tool == Tool::Bucket) {
         canvas_->Add_Undo();
-        paint_->fill();
+        paint_->Full_Swatch();
         GamePhase = Phase::Draw_Full;
     } else {
         paint_->armUndo();

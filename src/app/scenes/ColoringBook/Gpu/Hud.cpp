@@ -45,7 +45,7 @@ void Hud::Build_Base_Hud(const AssetManager& assets, const Labels& labels) {
     const Texture picture = assets.getTexture("CB_BASE_MENU_BAR");
     barPicture_ = bar_->add<ButtonAlpha>(picture, picture);
     for (const auto& [action, layout] : kBarSpots) {
-        controls_.push_back({action, labels.addHotSpot(*bar_, layout)});
+        barSpots_.push_back({action, labels.addHotSpot(*bar_, layout)});
     }
     bar_->moveTo({(Pellmark::STAGE_WIDTH - picture.width()) / 2.0, shownBarY()});
 }
@@ -53,7 +53,7 @@ void Hud::Build_Base_Hud(const AssetManager& assets, const Labels& labels) {
 void Hud::Build_Top_Hud(const AssetManager& assets, const Labels& labels) {
     menu_->add<Image>(assets.getTexture("CB_DD_MENU_BAR"));
     for (const auto& [action, layout] : kMenuSpots) {
-        controls_.push_back({action, labels.addHotSpot(*menu_, layout)});
+        menuSpots_.push_back({action, labels.addHotSpot(*menu_, layout)});
     }
     closedMenuY_ = kMenuTabHeight - menu_->height();
     menu_->moveTo({kMenuX, closedMenuY_});
@@ -63,13 +63,23 @@ void Hud::Build_Zoom_Hud(Sprite& holder, const AssetManager& assets) {
     zoomIn_ = addCentred(holder, assets.getTexture("CB_Zoom_IN_BTN"));
     zoomOut_ = addCentred(holder, assets.getTexture("CB_Zoom_OUT_BTN"));
     trash_ = addCentred(holder, assets.getTexture("CB_GARBAGE_BTN"));
-    controls_.push_back({Action::ZoomIn, zoomIn_});
-    controls_.push_back({Action::ZoomOut, zoomOut_});
     Hide_Zoom_Trash_Hud(false);
 }
 
 std::optional<Action> Hud::actionAt(Point onStage) const {
-    for (const Control& control : controls_) {
+    if (const auto action = Click_Zoom_Hud(onStage)) return action;
+    if (const auto action = Click_Base_Hud(onStage)) return action;
+    return Click_Top_Hud(onStage);
+}
+
+std::optional<Action> Hud::Click_Zoom_Hud(Point onStage) const {
+    if (Check_Collision(onStage, zoomIn_)) return Action::ZoomIn;
+    if (Check_Collision(onStage, zoomOut_)) return Action::ZoomOut;
+    return std::nullopt;
+}
+
+std::optional<Action> Hud::firstHit(const std::vector<Control>& controls, Point onStage) {
+    for (const Control& control : controls) {
         if (Check_Collision(onStage, control.area)) return control.action;
     }
     return std::nullopt;

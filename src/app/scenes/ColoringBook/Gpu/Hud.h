@@ -53,13 +53,18 @@ private:
     void Build_Zoom_Hud(Sprite& holder, const AssetManager& assets);
     double shownBarY() const;
 
-    std::vector<Control> controls_;
+    std::optional<Action> Click_Zoom_Hud(Point onStage) const;
+    std::optional<Action> Click_Base_Hud(Point at) const { return firstHit(barSpots_, at); }
+    std::optional<Action> Click_Top_Hud(Point at) const { return firstHit(menuSpots_, at); }
+    static std::optional<Action> firstHit(const std::vector<Control>& controls, Point onStage);
 
     Ref<Sprite> bar_;
     Ref<ButtonAlpha> barPicture_;
+    std::vector<Control> barSpots_;
     bool barShown_ = true;
 
     Ref<Sprite> menu_;
+    std::vector<Control> menuSpots_;
     double closedMenuY_ = 0;
     bool menuOpen_ = false;
 

@@ -35,7 +35,7 @@ void PageTray::Show_Page_Selected(int openPage) {
     for (int page = 1; const auto& mark : marks_) mark->visible = page++ == openPage;
 }
 
-void PageTray::scroll(double dx) {
+void PageTray::Center_HUD_Scrolling(double dx) {
     if (items_.empty()) return;
     const double firstX = items_.front()->x + dx;
     const double end = kRightStop - span_;

@@ -11,7 +11,7 @@ public:
     explicit PageTray(const AssetManager& assets);
 
     void Show_Page_Selected(int openPage);
-    void scroll(double dx) override;
+    void Center_HUD_Scrolling(double dx) override;
 
 private:
     void lineUpFrom(double firstX);

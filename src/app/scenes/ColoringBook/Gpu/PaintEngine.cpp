@@ -41,12 +41,16 @@ bool PaintEngine::begin(Point onStage) {
     });
     if (region == regions_.end()) return false;
 
-    const auto mask = make<Image>(region->button->upState());
-    mask->smoothing = false;
-    holder_->setMask(mask);
-    holder_->moveTo(region->offset);
+    Create_Pixel_Mask(*region);
     canvas_.paintLayer().addChild(holder_);
     return true;
+}
+
+void PaintEngine::Create_Pixel_Mask(const Region& region) {
+    const auto mask = make<Image>(region.button->upState());
+    mask->smoothing = false;
+    holder_->setMask(mask);
+    holder_->moveTo(region.offset);
 }
 
 void PaintEngine::strokeTo(Point onStage) {
@@ -58,7 +62,7 @@ void PaintEngine::strokeTo(Point onStage) {
     }
 }
 
-void PaintEngine::fill() {
+void PaintEngine::Full_Swatch() {
     holder_->add<Quad>(SavedPage::kWidth, SavedPage::kHeight, choices_.paint());
 }
 

@@ -28,7 +28,9 @@ public:
     void armUndo() { Undo_Ready = true; }
 
     void strokeTo(Point onStage);
-    void fill();
+
+    /// Fills the whole region.
+    void Full_Swatch();
 
     /// Bakes what has been painted since `begin`.
     void finish();
@@ -39,6 +41,7 @@ private:
         Point offset;
     };
 
+    void Create_Pixel_Mask(const Region& region);
     void Draw_Swatch(Point to);
     void Grab_Swatch(Point centre);
     void ParseCanvasUnit();

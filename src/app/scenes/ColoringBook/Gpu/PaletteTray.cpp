@@ -42,7 +42,7 @@ bool PaletteTray::press(Point onStage) {
     return true;
 }
 
-void PaletteTray::scroll(double dx) {
+void PaletteTray::Center_HUD_Scrolling(double dx) {
     turnRing(dx);
     Arrange_Palette_Selection();
 }

@@ -13,7 +13,7 @@ public:
     PaletteTray(const AssetManager& assets, Tool tool, DrawingChoices& choices);
 
     bool press(Point onStage) override;
-    void scroll(double dx) override;
+    void Center_HUD_Scrolling(double dx) override;
 
 private:
     void Arrange_Palette_Selection();

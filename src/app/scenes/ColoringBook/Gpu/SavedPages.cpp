@@ -18,12 +18,13 @@ SavedPages::SavedPages(LoadingOverlay& overlay, Canvas& canvas, PaintEngine& pai
 void SavedPages::Save_Page_data() {
     if (!pageOnScreen_) return;
     const SavedPage files(Coloring_Page);
-    if (files.Save_To_File(canvas_.bakedPaint())) savedRevision_ = canvas_.revision();
-    const std::vector<SavedSticker> stickers = stickers_.list();
-    if (files.Save_Stickers(stickers, StickerForm::Scaled)) savedStickers_ = stickers;
+    savedRevision_ = canvas_.revision();
+    savedStickers_ = stickers_.list();
+    files.Save_To_File(canvas_.bakedPaint());
+    files.Save_Stickers(savedStickers_, StickerForm::Scaled);
 }
 
-void SavedPages::saveIfChanged() {
+void SavedPages::CloseApp() {
     if (canvas_.revision() != savedRevision_ || stickers_.list() != savedStickers_) {
         Save_Page_data();
     }
@@ -48,7 +49,7 @@ void SavedPages::Ok_Process_Loading(int page) {
 
 void SavedPages::External_Page_Loaded() {
     const SavedPage files(Coloring_Page);
-    for (const SavedSticker& saved : files.Load_Stickers()) stickers_.Create_Premade_Sticker(saved);
+    stickers_.Process_Stickers(files.Load_Stickers());
     files.Load_From_File(this, {this, &SavedPages::Ready_Load_Canvas_Page});
 }
 

@@ -23,10 +23,11 @@ public:
 
     void Load_External_Page(int page);
 
-    /// Neither does anything while no page is on screen, so the files of a page that is still
-    /// loading are safe.
+    /// Does nothing while no page is on screen, so the files of one that is loading are safe.
     void Save_Page_data();
-    void saveIfChanged();
+
+    /// For going to the background and leaving the app: saves the page if it has changed.
+    void CloseApp();
 
 private:
     void Ok_Process_Loading(int page);
@@ -44,7 +45,7 @@ private:
     bool First_Run = true;
     bool pageOnScreen_ = false;
 
-    // What the two files hold.
+    // The page as it was last loaded or saved.
     std::uint64_t savedRevision_ = 0;
     std::vector<SavedSticker> savedStickers_;
 };

@@ -12,6 +12,9 @@ class SizeScaler : public Sprite {
 public:
     SizeScaler(const AssetManager& assets, DrawingChoices& choices);
 
+    void Show_Scaler_Bar() { visible = true; }
+    void Hide_Scaler_Bar() { visible = false; }
+
     /// True when the knob is shown and under the point.
     bool Click_Scaler_Bar(Point onStage) const;
     void Update_Scaler_Bar(double dx);

@@ -11,7 +11,7 @@ public:
     explicit StickerTray(const AssetManager& assets);
 
     bool press(Point onStage) override;
-    void scroll(double dx) override { turnRing(dx); }
+    void Center_HUD_Scrolling(double dx) override { turnRing(dx); }
 
     /// The number of the sticker that a finger at this point pulls out.
     std::optional<int> pulledOutAt(Point onStage) const;

@@ -25,8 +25,13 @@ Ref<Image> Stickers::create(int number) {
     return image;
 }
 
+void Stickers::Process_Stickers(const std::vector<SavedSticker>& saved) {
+    for (const SavedSticker& one : saved) {
+        if (assets_.hasTexture(bigStickerName(one.number))) Create_Premade_Sticker(one);
+    }
+}
+
 void Stickers::Create_Premade_Sticker(const SavedSticker& saved) {
-    if (!assets_.hasTexture(bigStickerName(saved.number))) return;
     const auto image = create(saved.number);
     image->moveTo(saved.position);
     image->setScale(saved.scale);

@@ -13,8 +13,8 @@ class Stickers {
 public:
     Stickers(Sprite& sceneRoot, Canvas& canvas, const AssetManager& assets);
 
-    /// Puts a saved sticker on the page, unless there is no picture of that number.
-    void Create_Premade_Sticker(const SavedSticker& saved);
+    /// Puts saved stickers on the page, but for those whose number has no picture.
+    void Process_Stickers(const std::vector<SavedSticker>& saved);
 
     /// A new one from the tray, held.
     void Create_Sticker(int number, Point onStage);
@@ -39,6 +39,7 @@ private:
     };
 
     Ref<Image> create(int number);
+    void Create_Premade_Sticker(const SavedSticker& saved);
     void hold(const Ref<Image>& image);
 
     Sprite& sceneRoot_;

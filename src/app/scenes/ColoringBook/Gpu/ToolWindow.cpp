@@ -30,18 +30,22 @@ ToolWindow::ToolWindow(Sprite& bar, const AssetManager& assets, const Labels& la
 
 void ToolWindow::showPages(int openPage) {
     pages_->Show_Page_Selected(openPage);
-    switchTo(*pages_);
+    Hide_HUD_Color_Tool_Selection(*pages_);
 }
 
 void ToolWindow::chooseTool(Tool tool) {
     choices_.tool = tool;
-    switchTo(*palettes_.at(static_cast<int>(tool)));
-    scaler_->visible = tool != Tool::Bucket;
+    Hide_HUD_Color_Tool_Selection(*palettes_.at(static_cast<int>(tool)));
+    if (tool != Tool::Bucket) scaler_->Show_Scaler_Bar();
 }
 
-void ToolWindow::switchTo(Tray& next) {
+void ToolWindow::Hide_HUD_Color_Tool_Selection(Tray& next) {
     current_->slideOut();
-    scaler_->visible = false;
+    scaler_->Hide_Scaler_Bar();
+    Show_HUD_Color_Tool_Selection(next);
+}
+
+void ToolWindow::Show_HUD_Color_Tool_Selection(Tray& next) {
     current_ = &next;
     current_->slideIn();
 }
@@ -69,7 +73,7 @@ bool ToolWindow::Click_Scroll_HUD_Selections(Point onStage) {
 }
 
 void ToolWindow::Move_Scroll_HUD_Selections(double dx) {
-    if (dx != 0) current_->scroll(dx);
+    if (dx != 0) current_->Center_HUD_Scrolling(dx);
 }
 
 std::optional<int> ToolWindow::stickerPulledOutAt(Point onStage) const {

@@ -18,9 +18,9 @@ public:
     ToolWindow(Sprite& bar, const AssetManager& assets, const Labels& labels,
                DrawingChoices& choices);
 
-    void showTools() { switchTo(*tools_); }
+    void showTools() { Hide_HUD_Color_Tool_Selection(*tools_); }
     void showPages(int openPage);
-    void showStickers() { switchTo(*stickers_); }
+    void showStickers() { Hide_HUD_Color_Tool_Selection(*stickers_); }
 
     /// Takes up the tool and shows its palette.
     void chooseTool(Tool tool);
@@ -45,7 +45,10 @@ public:
 
 private:
     bool reveals(Point onStage) const;
-    void switchTo(Tray& next);
+
+    // The two halves of a change of tray; the first calls the second.
+    void Hide_HUD_Color_Tool_Selection(Tray& next);
+    void Show_HUD_Color_Tool_Selection(Tray& next);
 
     DrawingChoices& choices_;
     Texture opening_;

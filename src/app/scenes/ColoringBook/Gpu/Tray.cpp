@@ -17,7 +17,7 @@ Tray::Tray(double shownY) : shownY_(shownY) {
 
 void Tray::slideIn() {
     retween(this, kSlideSeconds, {.y = shownY_});
-    scroll(0);
+    Center_HUD_Scrolling(0);
 }
 
 void Tray::slideOut() {

@@ -23,7 +23,7 @@ public:
     virtual bool press(Point /*onStage*/) { return false; }
 
     /// Called with 0 as the tray opens, so that it can put itself in order.
-    virtual void scroll(double /*dx*/) {}
+    virtual void Center_HUD_Scrolling(double /*dx*/) {}
 
 protected:
     explicit Tray(double shownY);

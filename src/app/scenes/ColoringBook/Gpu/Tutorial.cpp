@@ -190,7 +190,7 @@ Tutorial::Phase Tutorial::afterPress(Point onStage) {
             painting_ = paint_.begin(onStage);
             if (!painting_) break;
             hush(5);
-            paint_.fill();
+            paint_.Full_Swatch();
             break;
         case Phase_15:
         case Phase_16:
