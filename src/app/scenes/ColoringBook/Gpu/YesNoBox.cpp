@@ -9,7 +9,8 @@ YesNoBox::YesNoBox(const AssetManager& assets, const Labels& labels) {
     addCentred(*this, assets.getTexture("CB_Yes_No"));
     yes_ = add<HotSpot>(Rect{-245, 50, 192, 64});
     no_ = add<HotSpot>(Rect{50, 50, 192, 64});
-    labels.Add_Text_To_Holder("Are_You_Sure_BTN", *this, {0, -200});
+    // Set a little narrow, to keep clear of the open menu.
+    labels.Add_Text_To_Holder("Are_You_Sure_BTN", *this, {0, -200})->scaleX = 0.92;
     labels.Add_Text_To_Holder("Yes_Button", *this, {-150, -80});
     labels.Add_Text_To_Holder("No_Button", *this, {150, -80});
     moveTo({683, 384});
