@@ -12,7 +12,7 @@ await() {
 
 start_app() {
     : >log
-    "$programs/quillbury" --verbose --storage saved --photos photos 2>log &
+    env --default-signal=HUP "$programs/quillbury" --verbose --storage saved --photos photos 2>log &
     app=$!
     await grep -q "Showing Menu" log
 }
@@ -47,6 +47,8 @@ await volume_changed
 xdotool windowfocus "$window" key Escape
 wait $app || fail "the back key ended it with $?: $(cat log)"
 
-start_app
-kill -TERM $app
-wait $app || fail "SIGTERM ended it with $?: $(cat log)"
+for signal in TERM HUP; do
+    start_app
+    kill -$signal $app
+    wait $app || fail "SIG$signal ended it with $?: $(cat log)"
+done

@@ -1,6 +1,7 @@
 #include "platform/host/WindowHost.h"
 
 #include <algorithm>
+#include <csignal>
 #include <thread>
 
 #include <SDL.h>
@@ -20,6 +21,12 @@ namespace {
 constexpr int kFramesUntilStill = 2 * kFrameRate;
 constexpr int kFramesInBunch = FramePacer::kMostFramesAtOnce - 1;
 
+/// Closing the terminal then lets the app save, like any other way of telling it to end.
+void endInOrderOnHangUp() {
+    const auto before = std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+    if (before == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+}
+
 }  // namespace
 
 WindowHost::WindowHost(const std::string& title, const RuntimeOptions& options)
@@ -28,6 +35,7 @@ WindowHost::WindowHost(const std::string& title, const RuntimeOptions& options)
       input_(window_, runtime_) {}
 
 void WindowHost::run() {
+    endInOrderOnHangUp();
     show(true);  // before the sound device, which can be slow to open
     trace("First picture shown");
     const AudioDevice speaker(Mixer::current());
