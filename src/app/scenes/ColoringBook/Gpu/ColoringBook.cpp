@@ -40,8 +40,7 @@ void ColoringBook::Create_Page() {
     pages_->Load_External_Page(1);
 
     sceneRoot->addEventListener(TouchEvent::TOUCH, this, &ColoringBook::UpdateColor);
-    application().addEventListener(Application::DEACTIVATE, pages_.get(),
-                                   &SavedPages::CloseApp);
+    application().addEventListener(Application::DEACTIVATE, pages_.get(), &SavedPages::CloseApp);
 }
 
 void ColoringBook::pageBuilt() {

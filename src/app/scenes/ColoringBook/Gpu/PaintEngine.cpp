@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kStampSpacing = 10;
 
+// Stamps that all lay the same way up would repeat their grain along the stroke as a ripple.
+constexpr double kGoldenAngle = 2.399963;
+
 std::string stampName(std::size_t number) {
     return "CB_Swatch_" + std::to_string(number);
 }
@@ -41,6 +44,7 @@ bool PaintEngine::begin(Point onStage) {
     });
     if (region == regions_.end()) return false;
 
+    stampsInStroke_ = 0;
     Create_Pixel_Mask(*region);
     canvas_.paintLayer().addChild(holder_);
     return true;
@@ -90,6 +94,7 @@ void PaintEngine::Grab_Swatch(Point centre) {
     const auto stamp = addCentred(*holder_, Swatches_Textures[tool]);
     stamp->moveTo(centre);
     stamp->setScale(choices_.size);
+    stamp->rotation = kGoldenAngle * stampsInStroke_++;
     stamp->color = choices_.paint();
     stamp->alpha = choices_.alpha();
 }

@@ -54,6 +54,7 @@ private:
 
     Ref<Sprite> holder_ = make<Sprite>();  // the stamps or the fill, masked by their region
     Point segmentStart_;                   // in page units
+    int stampsInStroke_ = 0;
     bool Undo_Ready = false;
 };
 
