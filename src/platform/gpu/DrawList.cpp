@@ -65,6 +65,7 @@ void DrawList::draw(const Texture& texture, const Rect& area, Paint paint,
     if (!bounds.intersects(toRect(clip))) return;
 
     const Ref<TextureSource>& source = texture.source();
+    if (source->width() == 0) return;  // its pixels have been freed
     const Texture* mask = maskTexture(state);
     Style style{.picture = pictureOf(texture, paint.smoothing), .clip = clip};
     if (mask) {
