@@ -45,6 +45,10 @@ public:
     /// Leaves it out of `killAll`, for work that must finish whatever a scene does.
     Tween& surviveKillAll();
 
+    /// Holds it until the next `resumeAll`.
+    void pause() { paused_ = true; }
+    void clearOnComplete() { onComplete_ = {}; }
+
     template <class O, class F>
     Tween& onUpdate(O* owner, F function) {
         onUpdate_ = {owner, function};
