@@ -1,9 +1,10 @@
 #include "app/support/TextImages.h"
 
 #include <cmath>
+#include <sstream>
 
+#include "app/core/App.h"
 #include "platform/display/Rasteriser.h"
-#include "platform/text/TextField.h"
 #include "platform/text/Unicode.h"
 
 namespace qb::clsSupport {
@@ -19,16 +20,37 @@ HAlign alignmentNamed(const std::string& alignment) {
     return name == "right" ? HAlign::Right : HAlign::Left;
 }
 
-void shrinkToFit(TextField& field, double width, double height) {
+/// Gives the field the size of its text; one that wraps keeps `width`.
+void sizeToText(TextField& field, double width) {
+    field.setAutoSize(field.wordWrap() ? AutoSize::Height : AutoSize::Both);
+    field.setSize(width, 0);
+    field.setAutoSize(AutoSize::None);
+}
+
+enum class Measure { Exact, WholeUnits };
+
+void shrinkToFit(TextField& field, double width, double height, Measure measure) {
     for (double size = field.format().size; size >= kSmallestSize; --size) {
         field.setFontSize(size);
-        field.setAutoSize(field.wordWrap() ? AutoSize::Height : AutoSize::Both);
-        field.setSize(width, height);
-        const Rect measured = field.localBounds();
-        field.setAutoSize(AutoSize::None);
-        field.setSize(std::ceil(measured.width), std::ceil(measured.height));
-        if (field.width() <= width && field.height() <= height) return;
+        sizeToText(field, width);
+        if (measure == Measure::WholeUnits) {
+            const IntRect whole = enclosingPixels(field.localBounds());
+            field.setSize(whole.width, whole.height);
+        }
+        const Rect box = field.localBounds();
+        if (box.width <= width && box.height <= height) return;
     }
+}
+
+/// A width at which a field that wraps holds its lines with little to spare.
+double snugWidth(const TextField& field) {
+    return field.layout().textWidth() + kPadding + field.format().size;
+}
+
+/// How much of a change in width is made up on the left.
+double anchorOf(HAlign align) {
+    if (align == HAlign::Center) return 0.5;
+    return align == HAlign::Right ? 1 : 0;
 }
 
 }  // namespace
@@ -50,17 +72,44 @@ TextImages CreateTextImages(const std::string& text, const std::string& font, do
     field->setWordWrap(options.wordWrap);
     if (options.showBorder) field->border = kWhite;
 
-    shrinkToFit(*field, width, height);
-    if (options.wordWrap) {
-        const double snug = field->layout().textWidth() + kPadding + field->format().size;
-        field->setSize(std::ceil(snug), field->height());
-    }
+    shrinkToFit(*field, width, height, Measure::WholeUnits);
+    if (options.wordWrap) field->setSize(std::ceil(snugWidth(*field)), field->height());
 
     const IntRect box = enclosingPixels(field->localBounds());
     BitmapData image(box.width + kPadding, box.height + kPadding);
     drawObject(image, *field, {.matrix = Matrix::translation(1, 0)});
     return {std::move(image), field->lines(),
             options.forceWrappingByNewLine ? joinLines(field->lines()) : text};
+}
+
+std::string AutoResizeText(TextField& field, TextFormat& format, double width, double height,
+                           bool forceWrappingByNewLine) {
+    const double startingSize = format.size;
+    const double startingWidth = field.localBounds().width;
+    field.setFormat(format);
+    sizeToText(field, startingWidth);
+    shrinkToFit(field, width, height, Measure::Exact);
+    format.size = field.format().size;
+
+    const Rect box = field.localBounds();
+    if (field.wordWrap()) {
+        field.setSize(snugWidth(field), box.height);
+    } else {
+        field.x += (startingWidth - box.width) * field.scaleX * anchorOf(format.align);
+    }
+    if (forceWrappingByNewLine) field.setText(joinLines(field.lines()));
+
+    if (format.size != startingSize) {
+        std::ostringstream line;
+        line << "clsSupport.AutoResizeText - Text sized reduced to " << format.size << " from "
+             << startingSize << "   Text: " << field.text();
+        App::Log(line.str());
+    }
+    return field.text();
+}
+
+void resetTextFormat(TextFormat& format) {
+    format = {};
 }
 
 std::string joinLines(const std::vector<TextLine>& lines) {

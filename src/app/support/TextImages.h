@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/raster/BitmapData.h"
-#include "platform/text/TextLayout.h"
+#include "platform/text/TextField.h"
 
 namespace qb::clsSupport {
 
@@ -28,6 +28,13 @@ struct TextImages {
 TextImages CreateTextImages(const std::string& text, const std::string& font, double fontSize,
                             const std::string& alignment, double width, double height,
                             const TextImageOptions& options = {});
+
+/// Gives a field the format, shrunk a point at a time until the field fits the box, and answers the
+/// field's text. The format keeps the size that was reached, 4 points at the least.
+std::string AutoResizeText(TextField& field, TextFormat& format, double width, double height,
+                           bool forceWrappingByNewLine = false);
+
+void resetTextFormat(TextFormat& format);
 
 /// The texts of laid-out lines, joined by "\n".
 std::string joinLines(const std::vector<TextLine>& lines);
