@@ -10,8 +10,8 @@
 /// Punctuation in texts, and numbers in names.
 namespace qb::Utils {
 
-inline constexpr auto filterChars = std::to_array<std::string_view>(
-    {"\"", "'", ",", ".", "!", "?", "-", "\r", "\n", "¡", "¿"});
+inline constexpr auto filterChars =
+    std::to_array<std::string_view>({"\"", "'", ",", ".", "!", "?", "-", "\r", "\n", "¡", "¿"});
 
 /// The text without any of `filterChars`.
 std::string filterString(std::string_view text);

@@ -15,7 +15,8 @@ constexpr double ToRadians(double angle) {
     return radians(angle);
 }
 
-/// Where the first point lies as seen from the second: clockwise from straight up, less than a turn.
+/// Where the first point lies as seen from the second: clockwise from straight up, less than a
+/// turn.
 double GetDegreesBetweenPoints(Point first, Point second);
 double GetDegreesBetweenCoords(double x1, double y1, double x2, double y2);
 double GetRadiansBetweenPoints(Point first, Point second);

@@ -26,8 +26,8 @@ void CreateBitmapGlowFromObject(DisplayObject& object, Bitmap& target, int strok
                                 Rgb strokeColor, bool knockOut, bool smoothing) {
     // Drawn with the margin, into which the object's own filters may reach.
     const Rect area = Rect{0, 0, object.width(), object.height()}.inflated(strokeSize, strokeSize);
-    const BitmapData glowing = CreateBitmapDataGlow(capture(object, area), strokeSize, strokeColor,
-                                                    knockOut, smoothing);
+    const BitmapData glowing =
+        CreateBitmapDataGlow(capture(object, area), strokeSize, strokeColor, knockOut, smoothing);
     target.setBitmapData(
         make<BitmapData>(crop(glowing, glowing.rect().inflated(-strokeSize, -strokeSize))));
 }

@@ -1,21 +1,11 @@
 #pragma once
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <typeinfo>
-
-#include <cxxabi.h>
 
 namespace qb {
 
 /// The name of a class, without its namespaces and template arguments.
-inline std::string className(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> readable(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-    std::string name = readable ? readable.get() : type.name();
-    name = name.substr(0, name.find('<'));
-    return name.substr(name.rfind(':') + 1);
-}
+std::string className(const std::type_info& type);
 
 }  // namespace qb

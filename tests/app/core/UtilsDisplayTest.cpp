@@ -1,6 +1,5 @@
-#include "app/core/UtilsDisplay.h"
-
 #include "app/Sketches.h"
+#include "app/core/UtilsDisplay.h"
 
 namespace qb::Utils {
 namespace {

@@ -1,9 +1,8 @@
-#include "app/core/UtilsRuntime.h"
-
 #include "app/AppTest.h"
 #include "app/Sketches.h"
 #include "app/core/App.h"
 #include "app/core/UtilsDisplay.h"
+#include "app/core/UtilsRuntime.h"
 #include "platform/raster/ImageCodec.h"
 #include "platform/storage/Storage.h"
 #include "platform/tween/TweenEngine.h"
@@ -55,8 +54,11 @@ TEST_F(UtilsRuntime, AScreenShotIsNamedAfterTheClassAndReportedOnlyWhenSaved) {
     }
     App::Setup(nullptr, {});
 
-    const auto saved = [](const char* name) { return sketchOf(*decodeImage(*storage().read(name))); };
-    EXPECT_THAT(log, testing::ElementsAre("Screenshot taken!", testing::StartsWith("Failed to save")));
+    const auto saved = [](const char* name) {
+        return sketchOf(*decodeImage(*storage().read(name)));
+    };
+    EXPECT_THAT(log,
+                testing::ElementsAre("Screenshot taken!", testing::StartsWith("Failed to save")));
     EXPECT_EQ(saved("Sprite_screenshot.png"), Sketch(2, "gg"));
     EXPECT_EQ(saved("Sprite.png"), Sketch(93, std::string(121, 'g')));
 }

@@ -15,9 +15,9 @@ namespace qb::Utils {
 namespace {
 
 TEST(UtilsValues, TurnsTakeTheShorterWay) {
-    const std::tuple<double, double, double, int> cases[] = {
-        {10, 30, 20, 1},   {30, 10, 20, -1}, {350, 10, 20, 1},
-        {10, 350, 20, -1}, {0, 730, 10, 1},  {0, 180, 180, 1}};
+    const std::tuple<double, double, double, int> cases[] = {{10, 30, 20, 1},  {30, 10, 20, -1},
+                                                             {350, 10, 20, 1}, {10, 350, 20, -1},
+                                                             {0, 730, 10, 1},  {0, 180, 180, 1}};
     for (const auto& [from, to, difference, direction] : cases) {
         EXPECT_EQ(angleDiff(from, to), difference) << from << " to " << to;
         EXPECT_EQ(turnDirection(from, to), direction) << from << " to " << to;
@@ -76,8 +76,11 @@ TEST(UtilsValues, AnIndexEndsTheNameOfTheTargetOrItsParent) {
     const auto parent = make<Sprite>();
     const auto child = parent->add<Sprite>();
     const std::tuple<std::string, std::string, std::optional<int>> cases[] = {
-        {"tab112", "row3", 12}, {"tab0", "row3", 0}, {"7", "row3", 7},
-        {"tab1x", "row3", 3},   {"", "row", {}}};
+        {"tab112", "row3", 12},
+        {"tab0", "row3", 0},
+        {"7", "row3", 7},
+        {"tab1x", "row3", 3},
+        {"", "row", {}}};
     for (const auto& [own, parents, index] : cases) {
         child->name = own;
         parent->name = parents;

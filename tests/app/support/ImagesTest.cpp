@@ -113,8 +113,8 @@ TEST(SupportImages, SpritesIntersectOnlyWhereBothShowSomething) {
     const auto ring = group->addChild(spriteOf({"rrrr", "r..r", "r..r", "rrrr"}, {-1, -1}));
     const auto dot = stage->addChild(spriteOf({"g"}));
     const std::tuple<Point, double, bool> cases[] = {
-        {{99, 99}, 1, true},     {{100, 100}, 1, false},    {{103, 100}, 1, false},
-        {{100, 100}, 2, false},  {{100, 100}, 3, true},     {{99, 99}, 0, false},
+        {{99, 99}, 1, true},      {{100, 100}, 1, false}, {{103, 100}, 1, false},
+        {{100, 100}, 2, false},   {{100, 100}, 3, true},  {{99, 99}, 0, false},
         {{102.5, 100}, 1, false},
     };
     for (const auto& [position, scale, expected] : cases) {
