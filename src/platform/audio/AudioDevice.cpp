@@ -31,6 +31,10 @@ SDL_AudioDeviceID openDevice(Mixer& mixer) {
     return SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
 }
 
+void stopSubsystem() {
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 }  // namespace
 
 AudioDevice::AudioDevice(Mixer& mixer) : id_(openDevice(mixer)) {
@@ -38,12 +42,13 @@ AudioDevice::AudioDevice(Mixer& mixer) : id_(openDevice(mixer)) {
         SDL_PauseAudioDevice(id_, SDL_FALSE);
     } else {
         logError(std::string("Running without sound: ") + SDL_GetError());
+        stopSubsystem();  // or it would go on polling for devices
     }
 }
 
 AudioDevice::~AudioDevice() {
     if (isOpen()) SDL_CloseAudioDevice(id_);
-    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    stopSubsystem();
 }
 
 }  // namespace qb
