@@ -61,7 +61,7 @@ void AssetManager::loadQueue(Callback<> done, Callback<double> progress) {
                 progress(share);
             });
     }
-    workers().post(this, [this, files, progress] {
+    workers().post(this, [this, files, progress = std::move(progress)] {
         adopt(*files);
         progress(1);
     });

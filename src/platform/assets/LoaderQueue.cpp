@@ -15,7 +15,8 @@ void LoaderQueue::add(LoadSource source, Result<T> (*decode)(Bytes),
         auto bytes = source.read();
         return bytes ? decode(std::move(*bytes)) : Error{bytes.error()};
     };
-    const auto deliver = [this, source, arrived = std::move(arrived)](Result<T> item) {
+    const auto deliver = [this, source = std::move(source),
+                          arrived = std::move(arrived)](Result<T> item) {
         if (item) return arrived(std::move(*item));
         source.reportFailure(item.error());
         // The callback may cancel the queue or destroy it.

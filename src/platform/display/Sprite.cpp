@@ -46,8 +46,9 @@ void Sprite::addChildAt(Ref<DisplayObject> child, int index) {
         child->removeFromParent();
     }
     child->parent_ = this;
-    children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), child);
-    if (!onlyMoves && stage()) sendToTree(*child, Event::ADDED_TO_STAGE);
+    const auto place = children_.begin() + std::clamp(index, 0, numChildren());
+    DisplayObject& added = **children_.insert(place, std::move(child));
+    if (!onlyMoves && stage()) sendToTree(added, Event::ADDED_TO_STAGE);
 }
 
 void Sprite::removeChild(Borrowed<DisplayObject> child, bool andDispose) {
@@ -119,8 +120,8 @@ void Sprite::paint(Painter& painter, const RenderState& state) {
 }
 
 DisplayObject* Sprite::hitContent(Point local) {
-    for (auto next = children_.rbegin(); next != children_.rend(); ++next) {
-        const auto& child = *next;
+    for (std::size_t i = children_.size(); i-- > 0;) {
+        const auto& child = children_[i];
         const Matrix matrix = child->transform();
         if (!matrix.invertible()) continue;
         if (DisplayObject* hit = child->hitTest(matrix.inverted().apply(local))) {

@@ -1,6 +1,7 @@
 #include "platform/gpu/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qb {
 namespace {
@@ -90,7 +91,7 @@ void DrawList::draw(const Texture& texture, const Rect& area, Paint paint,
     ++batches_.back().quads;
     batches_.back().opaque &= solid;
 
-    const auto alpha = static_cast<unsigned>(state.alpha * 255 + 0.5);
+    const auto alpha = static_cast<unsigned>(std::lround(state.alpha * 255));
     const Pixel color = premultiply(alpha << 24 | (paint.tint & kWhite));
     const Rect uv = Matrix::scaling(1.0 / source->width(), 1.0 / source->height())
                         .apply(toRect(texture.region()));

@@ -79,7 +79,9 @@ void ParticleSystem::paint(Painter& painter, const RenderState& state) {
         const Look& last = particle.last;
         const double t = particle.age / particle.lifeSpan;
         const auto channel = [&](int i) { return std::lerp(first.color[i], last.color[i], t); };
-        const auto byte = [&](int i) { return static_cast<unsigned>(channel(i) * 255 + 0.5); };
+        const auto byte = [&](int i) {
+            return static_cast<unsigned>(std::lround(channel(i) * 255));
+        };
 
         RenderState own = state;
         own.alpha *= channel(3);

@@ -6,8 +6,8 @@
 #include "platform/raster/BitmapData.h"
 
 // Declared here so that cairo's own header stays out of ours.
-struct _cairo;
-struct _cairo_pattern;
+struct _cairo;          // NOLINT(bugprone-reserved-identifier)
+struct _cairo_pattern;  // NOLINT(bugprone-reserved-identifier)
 
 /// The bridge from pixel buffers to cairo, for this folder's own use.
 namespace qb::cairo {

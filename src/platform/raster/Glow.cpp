@@ -74,7 +74,7 @@ void applyGlow(BitmapData& image, const GlowFilter& glow) {
     const double alpha = std::clamp(glow.alpha, 0.0, 1.0);
     for (std::size_t i = 0; i < count; ++i) {
         const double amount = std::clamp(silhouette[i] * glow.strength, 0.0, 255.0) * alpha;
-        const Pixel halo = faded(opaque(glow.color), static_cast<unsigned>(amount + 0.5));
+        const Pixel halo = faded(opaque(glow.color), static_cast<unsigned>(std::lrint(amount)));
         pixels[i] = glow.knockout ? faded(halo, 255 - alphaOf(pixels[i])) : over(pixels[i], halo);
     }
     image.markChanged(image.rect());

@@ -58,7 +58,7 @@ Result<BitmapData> decodeWith(SDL_Surface* (*load)(SDL_RWops*), ByteView file) {
 
 Result<ImageSize> measureImage(ByteView file) {
     if (!png::matches(file) && !jpeg::matches(file)) return Error{"not a PNG or JPEG picture"};
-    const Result<ImageSize> size = png::matches(file) ? png::size(file) : jpeg::size(file);
+    Result<ImageSize> size = png::matches(file) ? png::size(file) : jpeg::size(file);
     if (!size) return size;
 
     const auto [width, height] = *size;

@@ -1,6 +1,7 @@
 #include "platform/raster/Png.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <memory>
 #include <new>
@@ -11,7 +12,7 @@ namespace qb::png {
 namespace {
 
 constexpr std::string_view kSignature = "\x89PNG\r\n\x1A\n";
-constexpr std::string_view kEssentialChunks[] = {"IHDR", "PLTE", "tRNS", "IDAT", "IEND"};
+constexpr std::array<std::string_view, 5> kEssentialChunks{"IHDR", "PLTE", "tRNS", "IDAT", "IEND"};
 constexpr std::size_t kChunkFrame = 12;  // length, type and checksum
 
 // A page is saved while the child waits, and on paint the slower levels gain nothing.
@@ -82,7 +83,7 @@ Result<Bytes> essentials(ByteView file) {
 }
 
 Bytes write(ImageSize size, ByteView rows) {
-    constexpr std::uint8_t kPlainRgba8[] = {8, 6, 0, 0, 0};
+    constexpr std::array<std::uint8_t, 5> kPlainRgba8{8, 6, 0, 0, 0};
     Bytes header;
     appendWord(header, size.width);
     appendWord(header, size.height);

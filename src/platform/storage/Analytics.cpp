@@ -1,5 +1,6 @@
 #include "platform/storage/Analytics.h"
 
+#include <array>
 #include <ctime>
 
 #include "platform/base/FrameClock.h"
@@ -14,8 +15,8 @@ namespace {
 std::string timestamp() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
-    char text[32];
-    return {text, std::strftime(text, sizeof text, "%FT%TZ", gmtime_r(&now, &utc))};
+    std::array<char, 32> text{};
+    return {text.data(), std::strftime(text.data(), text.size(), "%FT%TZ", gmtime_r(&now, &utc))};
 }
 
 Status appendCapped(const std::filesystem::path& path, const std::string& line) {

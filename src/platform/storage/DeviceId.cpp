@@ -1,5 +1,6 @@
 #include "platform/storage/DeviceId.h"
 
+#include <array>
 #include <cinttypes>
 #include <cstdio>
 
@@ -14,9 +15,9 @@ std::string machineName() {
     if (const auto id = readFile("/etc/machine-id"); id && !id->empty()) {
         return std::string(asText(*id));
     }
-    char host[256] = {};
-    ::gethostname(host, sizeof host - 1);
-    return host;
+    std::array<char, 256> host{};
+    ::gethostname(host.data(), host.size() - 1);
+    return host.data();
 }
 
 }  // namespace
@@ -28,9 +29,9 @@ std::string anonymousDeviceId(std::string_view salt) {
 std::string digest(std::string_view text) {
     std::uint64_t hash = 0xCBF29CE484222325;  // FNV-1a
     for (const std::uint8_t byte : asBytes(text)) hash = (hash ^ byte) * 0x100000001B3;
-    char digits[17];
-    std::snprintf(digits, sizeof digits, "%016" PRIx64, hash);
-    return digits;
+    std::array<char, 17> digits{};
+    std::snprintf(digits.data(), digits.size(), "%016" PRIx64, hash);
+    return digits.data();
 }
 
 }  // namespace qb

@@ -1,5 +1,6 @@
 #include "platform/storage/PersistentObject.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -32,8 +33,8 @@ std::optional<double> parseNumber(std::string_view text) {
 
 /// The shortest text that reads back as the same number.
 std::string numberText(double number) {
-    char text[32];
-    return {text, std::to_chars(std::begin(text), std::end(text), number).ptr};
+    std::array<char, 32> text{};
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), number).ptr};
 }
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "platform/storage/PhotoLibrary.h"
 
+#include <array>
 #include <cstdio>
 #include <utility>
 
@@ -23,9 +24,9 @@ bool PhotoLibrary::add(const BitmapData& picture) {
 
 std::filesystem::path PhotoLibrary::freshPath() const {
     for (int number = 1;; ++number) {
-        char name[32];
-        std::snprintf(name, sizeof name, "Picture %04d.png", number);
-        if (!isTaken(folder_ / name)) return folder_ / name;
+        std::array<char, 32> name{};
+        std::snprintf(name.data(), name.size(), "Picture %04d.png", number);
+        if (!isTaken(folder_ / name.data())) return folder_ / name.data();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/text/OutlineFont.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -114,10 +115,10 @@ std::vector<Font::Glyph> OutlineFont::shape(std::string_view text, bool kerning)
     hb_buffer_guess_segment_properties(buffer.get());
 
     // No ligatures: someone learning to read should see every letter on its own.
-    const hb_feature_t features[] = {
-        {HB_TAG('k', 'e', 'r', 'n'), kerning, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-        {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
-    hb_shape(font->shaper, buffer.get(), features, std::size(features));
+    const auto features = std::to_array<hb_feature_t>(
+        {{HB_TAG('k', 'e', 'r', 'n'), kerning, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+         {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}});
+    hb_shape(font->shaper, buffer.get(), features.data(), features.size());
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);

@@ -1,5 +1,7 @@
 #include "platform/text/Unicode.h"
 
+#include <array>
+
 #include <utf8proc.h>
 
 #include "platform/base/Bytes.h"
@@ -20,9 +22,9 @@ Character takeCharacter(std::string_view& text) {
 std::string mapCharacters(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int32_t)) {
     std::string mapped;
     while (!text.empty()) {
-        utf8proc_uint8_t bytes[4];
+        std::array<utf8proc_uint8_t, 4> bytes{};
         const auto code = static_cast<utf8proc_int32_t>(takeCharacter(text).code);
-        mapped.append(bytes, bytes + utf8proc_encode_char(map(code), bytes));
+        mapped.append(bytes.data(), bytes.data() + utf8proc_encode_char(map(code), bytes.data()));
     }
     return mapped;
 }

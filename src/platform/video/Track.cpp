@@ -1,5 +1,6 @@
 #include "platform/video/Track.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -227,9 +228,11 @@ void Track::copyTo(Picture& picture) {
     av.sws_setColorspaceDetails(state.converter, colors, frame.color_range == AVCOL_RANGE_JPEG,
                                 colors, 1, 0, kUnchanged, kUnchanged);
 
-    std::uint8_t* const planes[4] = {reinterpret_cast<std::uint8_t*>(picture.pixels.data())};
-    const int strides[4] = {picture.stride * static_cast<int>(sizeof(Pixel))};
-    av.sws_scale(state.converter, frame.data, frame.linesize, 0, frame.height, planes, strides);
+    const std::array<std::uint8_t*, 4> planes{
+        reinterpret_cast<std::uint8_t*>(picture.pixels.data())};
+    const std::array<int, 4> strides{picture.stride * static_cast<int>(sizeof(Pixel))};
+    av.sws_scale(state.converter, frame.data, frame.linesize, 0, frame.height, planes.data(),
+                 strides.data());
 }
 
 void Track::copyTo(std::vector<StereoFrame>& samples) const {

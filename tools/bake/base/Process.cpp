@@ -1,5 +1,6 @@
 #include "bake/base/Process.h"
 
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -17,8 +18,10 @@ namespace bake {
 Process::Process(const Command& command, const fs::path& folder)
     : name_(command.front()), log_(folder / (name_ + ".log")) {
     // Unlike a pipe, a socket can be written to without SIGPIPE when the tool has given up.
-    int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends)) throw Error(std::strerror(errno));
+    std::array<int, 2> ends{};
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data())) {
+        throw Error(std::strerror(errno));
+    }
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

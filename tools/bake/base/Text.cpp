@@ -1,5 +1,6 @@
 #include "bake/base/Text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -41,12 +42,13 @@ std::vector<double> toNumbers(std::string_view text) {
 }
 
 std::string toText(double number, int decimals) {
-    char digits[400];
-    char* end =
-        std::to_chars(digits, std::end(digits), number, std::chars_format::fixed, decimals).ptr;
+    std::array<char, 400> digits{};
+    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number,
+                              std::chars_format::fixed, decimals)
+                    .ptr;
     while (decimals > 0 && end[-1] == '0') --end;
     if (end[-1] == '.') --end;
-    return {digits, end};
+    return {digits.data(), end};
 }
 
 }  // namespace bake

@@ -1,5 +1,6 @@
 #include "bake/picture/Encode.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,13 +31,13 @@ std::string pngRows(const Image& image) {
     rows.reserve(image.pixels.size() * 4 + image.height);
     for (int y = 0; y < image.height; ++y) {
         rows += '\1';
-        uint32_t left[4] = {};
+        std::array<uint32_t, 4> left{};
         for (int x = 0; x < image.width; ++x) {
             const uint32_t pixel = image.at(x, y), alpha = pixel >> 24;
             const auto straight = [&](int shift) {
                 return alpha == 0 ? 0 : ((pixel >> shift & 255) * 255 + alpha / 2) / alpha;
             };
-            const uint32_t rgba[4] = {straight(16), straight(8), straight(0), alpha};
+            const std::array rgba{straight(16), straight(8), straight(0), alpha};
             for (int i = 0; i < 4; ++i) {
                 rows += static_cast<char>(rgba[i] - left[i]);
                 left[i] = rgba[i];
@@ -86,8 +87,8 @@ std::string encodeJpeg(const Image& image) {
             const uint32_t pixel = image.at(x, y), white = 255 - (pixel >> 24);
             for (int shift : {16, 8, 0}) row.push_back((pixel >> shift & 255) + white);
         }
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&jpeg, rows, 1);
+        JSAMPROW scanline = row.data();
+        jpeg_write_scanlines(&jpeg, &scanline, 1);
     }
     jpeg_finish_compress(&jpeg);
     jpeg_destroy_compress(&jpeg);
