@@ -1,5 +1,6 @@
 #include "SlowBookTest.h"
 #include "platform/base/Log.h"
+#include "support/FullDisk.h"
 
 namespace qb {
 namespace {
@@ -146,6 +147,65 @@ TEST_F(SlowKeeping, PaintFromEitherBookOpensInTheOther) {
     openBook("ipad");
     EXPECT_EQ(colorAt(kSky), kRed);
     EXPECT_EQ(colorAt(kCrown), kRed);
+}
+
+TEST_F(SlowKeeping, TheOtherBooksStickersOutliveAVisit) {
+    std::vector<SavedSticker> stickers;
+    for (int number = 1; number <= 8; ++number) stickers.push_back({number, {580, 180}, 1.5});
+    const std::string original = stickerFileText(stickers, StickerForm::Scaled);
+    putFile(file("Sticker_1.xml"), original);
+
+    openSlowBook();
+    fill(kSky);
+    choosePage(kFirstPage);
+    EXPECT_EQ(contentOf(file("Sticker_1.xml")), original) << "untouched, they keep their sizes";
+
+    press(kStickers);
+    stroke({700, 300}, {800, 300});
+    visitBackground();
+    stickers.front().position.x += 100;
+    EXPECT_EQ(contentOf(file("Sticker_1.xml")), stickerFileText(stickers, StickerForm::Unscaled))
+        << "the two that don't show are kept too";
+
+    press(state().image("More")->centre);
+    press(kClear);
+    tapImage("Yes");
+    press(kHome);
+    EXPECT_EQ(contentOf(file("Sticker_1.xml")), "<Stickers>\n</Stickers>");
+}
+
+TEST_F(SlowKeeping, InEitherBookStickersOutliveTheLossOfTheirPictures) {
+    const std::vector<SavedSticker> stickers{{4, {580, 180}}};
+    putFile(file("Sticker_1.xml"), stickerFileText(stickers, StickerForm::Unscaled));
+    putFile(ownAsset("textures/ColoringBookTextures/Coloring_Hud/Sticker_Draw.xml"), "<");
+    missingAssetsExpected = true;
+
+    const LogCapture log;
+    for (const bool slow : {true, false}) {
+        slow ? openSlowBook() : openBook();
+        EXPECT_THAT(stickersShown(), IsEmpty());
+        press(kHome);
+        ASSERT_TRUE(Route::awaitScene(*player, "Menu"));
+        EXPECT_EQ(savedStickers(), stickers) << (slow ? "slow" : "capable");
+    }
+}
+
+TEST_F(SlowKeeping, OnAFullDiskTheDrawingOutlivesAPageChangeAndHome) {
+    const LogCapture log;
+    openSlowBook();
+    fill(kSky);
+    stick(4, {700, 300});
+    {
+        const FullDisk full;
+        choosePage(kSecondPage);
+        choosePage(kFirstPage);
+        press(kHome);
+    }
+    EXPECT_FALSE(exists(file("Page_1.png")));
+
+    openSlowBook();
+    EXPECT_EQ(colorAt(kSky), kRed);
+    EXPECT_THAT(stickersShown(), ElementsAre("Sticker_Big_4"));
 }
 
 TEST_F(SlowKeeping, DamagedFilesGiveWhatCanBeReadAndAreNotOverwritten) {

@@ -1,5 +1,6 @@
 #include "app/scenes/ColoringBook/Cpu/PageChain.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -69,16 +70,16 @@ void PageChain::saveIfChanged() {
 }
 
 void PageChain::savePaint() {
-    if (SavedPage(Current_Coloring_Page).Save_To_File(canvas_.paintPixels())) {
-        savedPaintVersion_ = canvas_.paintPixels().version();
-    }
+    SavedPage(Current_Coloring_Page).Save_To_File(canvas_.paintPixels());
+    savedPaintVersion_ = canvas_.paintPixels().version();
 }
 
 void PageChain::saveStickers() {
-    const std::vector<SavedSticker> stickers = stickers_.list();
-    if (SavedPage(Current_Coloring_Page).Save_Stickers(stickers, StickerForm::Unscaled)) {
-        savedStickers_ = stickers;
-    }
+    // This book's form has no room for the sizes given in the other, so only a change costs them.
+    if (fileHasScales_ && stickers_.list() == savedStickers_) return;
+    fileHasScales_ = false;
+    savedStickers_ = stickers_.list();
+    SavedPage(Current_Coloring_Page).Save_Stickers(savedStickers_, StickerForm::Unscaled);
 }
 
 void PageChain::clearPage() {
@@ -117,9 +118,9 @@ void PageChain::paintLoaded(const Ref<BitmapData>& paint) {
 }
 
 void PageChain::loadStickers() {
-    for (const SavedSticker& saved : SavedPage(Current_Coloring_Page).Load_Stickers()) {
-        stickers_.Create_Premade_Sticker(saved.number, saved.position);
-    }
+    const std::vector<SavedSticker> saved = SavedPage(Current_Coloring_Page).Load_Stickers();
+    for (const SavedSticker& one : saved) stickers_.Create_Premade_Sticker(one.number, one.position);
+    fileHasScales_ = std::ranges::any_of(saved, [](const auto& one) { return one.scale != 1; });
     savedStickers_ = stickers_.list();
     step_ = Step::New_Page_Final_Process;
 }

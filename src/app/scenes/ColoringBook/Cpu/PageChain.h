@@ -62,9 +62,10 @@ private:
     int Next_Coloring_Page = 1;
     int Process_Timer = 1000;  ///< holds up the first page of a visit only
 
-    /// What the files hold.
+    // The page as it was last loaded or saved.
     std::uint64_t savedPaintVersion_ = 0;
     std::vector<SavedSticker> savedStickers_;
+    bool fileHasScales_ = false;
 };
 
 }  // namespace qb::cpubook

@@ -30,7 +30,11 @@ void Stickers::Create_Sticker(int number, Point finger) {
 }
 
 void Stickers::Create_Premade_Sticker(int number, Point topLeft) {
-    create(number, topLeft);
+    if (create(number, topLeft)) return;
+    const bool sheetLost = !sheet_.Image_Exists(bigStickerName(1));
+    if (sheetLost || sheet_.Image_Exists(bigStickerName(number))) {
+        unseen_.push_back({number, topLeft});
+    }
 }
 
 bool Stickers::Click_Sticker(Point finger) {
@@ -69,11 +73,13 @@ void Stickers::Disposing_Stickers() {
     putDown();
     layer_.removeChildren();
     stickers_.clear();
+    unseen_.clear();
 }
 
 std::vector<SavedSticker> Stickers::list() const {
     std::vector<SavedSticker> all;
     for (const auto& [picture, number] : stickers_) all.push_back({number, picture->position()});
+    all.insert(all.end(), unseen_.begin(), unseen_.end());
     return all;
 }
 

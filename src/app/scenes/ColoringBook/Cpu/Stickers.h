@@ -15,8 +15,11 @@ public:
     Stickers(const SheetManager& Sticker_Assets, Sprite& sceneHolder, Sprite& stickerLayer,
              Bitmap& trash);
 
-    /// One is held, the other placed. Neither makes a seventh sticker, or one without a picture.
+    /// Holds a new sticker, unless it would be the seventh or has no picture.
     void Create_Sticker(int number, Point finger);
+
+    /// Places a saved one. If the page has no room for it, or the whole sheet of pictures could not
+    /// be read, it stays in the list unseen, so that the next save does not lose it.
     void Create_Premade_Sticker(int number, Point topLeft);
 
     /// Picks up the oldest sticker that shows under the finger.
@@ -31,7 +34,7 @@ public:
 
     void Disposing_Stickers();
 
-    /// Oldest first, each by its top-left corner.
+    /// Oldest first, each by its top-left corner; the unseen ones come last.
     std::vector<SavedSticker> list() const;
 
 private:
@@ -49,6 +52,7 @@ private:
     Bitmap& trash_;
 
     std::vector<Sticker> stickers_;
+    std::vector<SavedSticker> unseen_;
     Ref<Bitmap> held_;
     Point grip_;  ///< where the finger is on the held picture
 };

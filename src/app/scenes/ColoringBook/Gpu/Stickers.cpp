@@ -26,6 +26,10 @@ Ref<Image> Stickers::create(int number) {
 }
 
 void Stickers::Process_Stickers(const std::vector<SavedSticker>& saved) {
+    if (!assets_.hasTexture(bigStickerName(1))) {
+        unseen_ = saved;
+        return;
+    }
     for (const SavedSticker& one : saved) {
         if (assets_.hasTexture(bigStickerName(one.number))) Create_Premade_Sticker(one);
     }
@@ -82,10 +86,11 @@ void Stickers::Drop_Stickers(bool intoTrash) {
 void Stickers::Destroy_Stickers() {
     canvas_.stickerLayer().removeChildren();
     Sticker_UNIT.clear();
+    unseen_.clear();
 }
 
 std::vector<SavedSticker> Stickers::list() const {
-    std::vector<SavedSticker> all;
+    std::vector<SavedSticker> all = unseen_;
     for (const auto& [image, number] : Sticker_UNIT) {
         all.push_back({number, image->position(), image->scaleX});
     }

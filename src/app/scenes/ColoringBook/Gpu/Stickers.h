@@ -13,7 +13,8 @@ class Stickers {
 public:
     Stickers(Sprite& sceneRoot, Canvas& canvas, const AssetManager& assets);
 
-    /// Puts saved stickers on the page, but for those whose number has no picture.
+    /// Puts saved stickers on the page, but for those whose number has no picture. If the whole
+    /// sheet of pictures could not be read they stay in the list unseen, so no save loses them.
     void Process_Stickers(const std::vector<SavedSticker>& saved);
 
     /// A new one from the tray, held.
@@ -46,6 +47,7 @@ private:
     Canvas& canvas_;
     const AssetManager& assets_;
     std::vector<Sticker> Sticker_UNIT;
+    std::vector<SavedSticker> unseen_;
 
     Ref<Image> held_;
     Ref<Sprite> heldLayer_ = make<Sprite>();  // zoomed and panned like the page
