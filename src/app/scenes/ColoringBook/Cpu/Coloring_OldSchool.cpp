@@ -44,9 +44,8 @@ void Coloring_OldSchool::Load_Core_Assets() {
 }
 
 void Coloring_OldSchool::Core_Assets_Loaded() {
-    Drawing_Canvas_Holder = Scene_Holder->add<Canvas>(Core_Assets);
-    Hud_Holder = Scene_Holder->add<Hud>(Core_Assets);
-    Loading_Image->bringToFront();
+    Initialize_Coloring_Page();
+    Initialize_Hud();
     Core_Assets.Purge_Assets();
 
     Canvas& canvas = *Drawing_Canvas_Holder;
@@ -58,6 +57,15 @@ void Coloring_OldSchool::Core_Assets_Loaded() {
     application().addEventListener(Application::DEACTIVATE, pages_.get(),
                                    &PageChain::saveIfChanged);
     bubble(Root::SCENE_LOADED);
+}
+
+void Coloring_OldSchool::Initialize_Coloring_Page() {
+    Drawing_Canvas_Holder = Scene_Holder->add<Canvas>(Core_Assets);
+}
+
+void Coloring_OldSchool::Initialize_Hud() {
+    Hud_Holder = Scene_Holder->add<Hud>(Core_Assets);
+    Loading_Image->bringToFront();
 }
 
 void Coloring_OldSchool::ReFocus() {

@@ -16,6 +16,8 @@ private:
     void Load_Sticker_Assets();
     void Load_Core_Assets();
     void Core_Assets_Loaded();
+    void Initialize_Coloring_Page();
+    void Initialize_Hud();
     void ReFocus();
     void goHome();
     void ExitGame();

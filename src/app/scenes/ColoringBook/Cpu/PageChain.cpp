@@ -119,7 +119,8 @@ void PageChain::paintLoaded(const Ref<BitmapData>& paint) {
 
 void PageChain::loadStickers() {
     const std::vector<SavedSticker> saved = SavedPage(Current_Coloring_Page).Load_Stickers();
-    for (const SavedSticker& one : saved) stickers_.Create_Premade_Sticker(one.number, one.position);
+    for (const SavedSticker& one : saved)
+        stickers_.Create_Premade_Sticker(one.number, one.position);
     fileHasScales_ = std::ranges::any_of(saved, [](const auto& one) { return one.scale != 1; });
     savedStickers_ = stickers_.list();
     step_ = Step::New_Page_Final_Process;
