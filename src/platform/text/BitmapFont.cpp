@@ -44,6 +44,12 @@ BitmapFont::BitmapFont(const pugi::xml_document& description, const Texture& she
     }
 }
 
+bool BitmapFont::covers(std::string_view text) const {
+    return std::ranges::all_of(splitCharacters(text), [this](const auto& character) {
+        return letters_.contains(character.code);
+    });
+}
+
 std::vector<Font::Glyph> BitmapFont::shape(std::string_view text, bool kerning) const {
     std::vector<Glyph> glyphs;
     for (const auto& [code, bytes] : splitCharacters(text)) {

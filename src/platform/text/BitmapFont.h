@@ -28,6 +28,9 @@ public:
     double nativeSize() const override { return size_; }
     double gutter() const override { return 0; }
 
+    /// Whether it has a letter for every character.
+    bool covers(std::string_view text) const;
+
     /// For a glyph that `shape` gave.
     const Letter& letter(std::uint32_t glyph) const { return letters_.at(glyph); }
 

@@ -43,7 +43,8 @@ TEST_F(HighScoreTest, AScoreEntersBelowItsEqualsOrNotAtAll) {
 
     fill("GoneNuts", {10, 8, 8, 5, 3});
     const ScoreTable table("GoneNuts");
-    const std::pair<int, std::optional<int>> cases[] = {{11, 0}, {10, 1}, {8, 3}, {4, 4}, {3, {}}};
+    const std::vector<std::pair<int, std::optional<int>>> cases{
+        {11, 0}, {10, 1}, {8, 3}, {4, 4}, {3, {}}};
     for (const auto& [score, place] : cases) EXPECT_EQ(table.placeFor(score), place) << score;
 }
 
@@ -80,6 +81,20 @@ TEST_F(HighScoreTest, ANewEntryIsNamedMarkedAndFoundAgain) {
     tapImage("Next_BTN");
     EXPECT_THAT(rows(), ElementsAre("Émile zoë åb"));
     EXPECT_TRUE(state().shows("Big_Next"));
+}
+
+TEST_F(HighScoreTest, ANameInAnotherAlphabetIsNotShownAsQuestionMarks) {
+    const auto tableWith = [&](const char* name) {
+        PersistentObject::open("GoneNuts").set("highScore1", 0);
+        showResult(1);
+        enterName(name);
+        return player->screenshot();
+    };
+    const auto first = tableWith("Саша");
+    const auto second = tableWith("Юрий");
+    int differing = 0;
+    for (int x = 360; x < 560; ++x) differing += first.getPixel(x, 225) != second.getPixel(x, 225);
+    EXPECT_GT(differing, 20);
 }
 
 TEST_F(HighScoreTest, AWipedNameIsNotAccepted) {

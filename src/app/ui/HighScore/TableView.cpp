@@ -1,10 +1,15 @@
 #include "app/ui/HighScore/TableView.h"
 
+#include <array>
+
 #include "app/Pellmark.h"
+#include "app/Quillbury.h"
 #include "app/Root.h"
 #include "app/ui/HighScore/ScoreTable.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/display/Button.h"
+#include "platform/text/BitmapFont.h"
+#include "platform/text/Fonts.h"
 #include "platform/text/TextField.h"
 #include "platform/text/Unicode.h"
 
@@ -17,12 +22,12 @@ struct Tab {
     const char* game;
 };
 
-constexpr Tab kTabs[] = {
+constexpr std::array<Tab, 4> kTabs{{
     {"BTNover_1", {257, 121}, "AcornScramble"},
     {"BTNover_2", {472, 121}, "WhackARat"},
     {"BTNover_3", {685, 121}, "SquirrelBounce"},
     {"BTNover_4", {898, 121}, "GoneNuts"},
-};
+}};
 
 struct Column {
     double x;
@@ -32,7 +37,7 @@ struct Column {
 
 constexpr Column kNames{360, 500, kWhite};
 constexpr Column kScores{880, 220, 0xE7B351};
-constexpr double kRowY[ScoreTable::kSlots] = {175, 260, 350, 430, 515};
+constexpr std::array<double, ScoreTable::kSlots> kRowY{175, 260, 350, 430, 515};
 
 constexpr Point kButtonsTopCentre{683, 620};
 constexpr double kButtonOffset = 75;
@@ -41,6 +46,9 @@ constexpr double kMarkerSpacing = 85;
 
 void addCell(Sprite& rows, const Column& column, double y, const std::string& text) {
     TextFormat format{.font = "QBFont", .size = 60, .color = column.color, .align = HAlign::Left};
+    // A name with letters beyond A to Z keeps the font it was typed in.
+    const auto* letters = dynamic_cast<const BitmapFont*>(fonts().find(format.font).get());
+    if (letters && !letters->covers(text)) format.font = Quillbury::TALLOW;
     // Twelve wide letters would run into the score.
     const double width = make<TextField>(text, format)->width();
     if (width > column.width) format.size *= column.width / width;
