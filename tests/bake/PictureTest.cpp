@@ -95,7 +95,7 @@ TEST_F(Pictures, TheBitmapFontIsWhiteWithinADarkLineAndKerned) {
     const Box capitalI(font.select_node("//char[@id=73]").node());
     const int middle = capitalI.y + capitalI.height / 2;
     EXPECT_EQ(sheet.at(capitalI.x + capitalI.width / 2, middle), kWhite);
-    EXPECT_EQ(sheet.at(capitalI.x + 4, middle), 0xff3a2015);
+    EXPECT_EQ(sheet.at(capitalI.x + 10, middle), 0xff3a2015);
     EXPECT_TRUE(font.select_node("//kerning[@first=65 and @second=86 and @amount<0]"));
 }
 

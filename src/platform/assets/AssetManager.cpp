@@ -26,6 +26,13 @@ Texture makeTexture(const std::string& name, AssetFile::Picture picture, bool mi
                    name);
 }
 
+bool holdsFont(const std::vector<AssetFile>& files, const std::string& name) {
+    return std::ranges::any_of(files, [&](const AssetFile& file) {
+        return AssetFile::kindOf(file.path) == AssetFile::Kind::BitmapFont &&
+               assetName(file.path) == name;
+    });
+}
+
 }  // namespace
 
 void AssetManager::enqueue(std::string_view path) {
@@ -73,7 +80,9 @@ void AssetManager::adopt(std::vector<AssetFile>& files) {
     for (AssetFile& file : files) {
         const std::string name = assetName(file.path);
         if (auto* picture = std::get_if<AssetFile::Picture>(&file.content)) {
-            textures_[name] = makeTexture(name, std::move(*picture), options_.mipmaps);
+            // A font's one sheet serves every size, down to a tenth of its own.
+            const bool mipmaps = options_.mipmaps || holdsFont(files, name);
+            textures_[name] = makeTexture(name, std::move(*picture), mipmaps);
         } else if (const auto* sound = std::get_if<Ref<Sound>>(&file.content)) {
             sounds_[name] = *sound;
         }

@@ -85,12 +85,12 @@ double Typeface::widthOf(std::string_view text) const {
     return width / kUnitsPerPixel;
 }
 
-Typeface::Glyph Typeface::drawOutlined(char32_t character, double outline) const {
+Typeface::Glyph Typeface::drawOutlined(char32_t character, double outline, int margin) const {
     if (FT_Load_Char(face_.get(), character, FT_LOAD_NO_HINTING))
         throw Error("cannot load a glyph");
     const Coverage fill(face_->glyph, 0), line(face_->glyph, outline);
-    Glyph glyph{Image({line.size().width + 2, line.size().height + 2}),
-                {line.corner().x - 1, line.corner().y - 1}};
+    Glyph glyph{Image({line.size().width + 2 * margin, line.size().height + 2 * margin}),
+                {line.corner().x - margin, line.corner().y - margin}};
     for (int y = 0; y < glyph.image.height; ++y) {
         for (int x = 0; x < glyph.image.width; ++x) {
             const uint32_t white = fill.at(glyph.offset.x + x, glyph.offset.y + y);

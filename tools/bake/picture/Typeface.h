@@ -24,8 +24,8 @@ public:
     /// The advance of a piece of Latin-1 text, kerned.
     double widthOf(std::string_view text) const;
 
-    /// White, with a dark line `outline` pixels wide round it.
-    Glyph drawOutlined(char32_t character, double outline) const;
+    /// White, with a dark line `outline` pixels wide round it and `margin` clear ones round that.
+    Glyph drawOutlined(char32_t character, double outline, int margin) const;
 
 private:
     std::shared_ptr<FT_LibraryRec_> library_;

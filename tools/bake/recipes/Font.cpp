@@ -8,20 +8,17 @@
 namespace bake {
 namespace {
 
+// The countdown shows the font at this size; every other text is smaller.
+constexpr int kSize = 220;
 // A line is no higher than the size, since the games set size 120 in fields 120 high.
-constexpr int kSize = 100;
-constexpr int kBaseline = 83;
-constexpr double kOutline = 6;
-constexpr double kLetterSpacing = 3;  // Keeps one letter's outline off the face of the last.
+constexpr int kBaseline = 183;
+constexpr double kOutline = 14;
+constexpr double kLetterSpacing = 7;  // Keeps one letter's outline off the face of the last.
+constexpr int kMargin = 4;            // Keeps neighbours on the sheet apart in its mip-maps.
+constexpr int kLeastKerning = 4;
 
-/// Printable ASCII and Latin-1, less the soft hyphen.
-std::vector<int> characters() {
-    std::vector<int> codes;
-    for (int code = ' '; code <= 0xff; ++code) {
-        if (code <= '~' || (code >= 0xa0 && code != 0xad)) codes.push_back(code);
-    }
-    return codes;
-}
+// Letters this large are dear, and the games write in capitals only.
+constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 !?+-:.'";
 
 pugi::xml_node addRecord(pugi::xml_node parent, const char* name,
                          std::initializer_list<std::pair<const char*, long>> fields) {
@@ -38,7 +35,7 @@ void addKernings(pugi::xml_node font, const Typeface& face, const std::vector<in
             const std::string a(1, static_cast<char>(first)), b(1, static_cast<char>(second));
             const long amount =
                 std::lround(face.widthOf(a + b) - face.widthOf(a) - face.widthOf(b));
-            if (std::abs(amount) < 2) continue;
+            if (std::abs(amount) < kLeastKerning) continue;
             addRecord(kernings, "kerning",
                       {{"first", first}, {"second", second}, {"amount", amount}});
             ++count;
@@ -49,11 +46,11 @@ void addKernings(pugi::xml_node font, const Typeface& face, const std::vector<in
 
 void writeFont(const fs::path& out, const std::string& name, const fs::path& file) {
     const Typeface face(file, kSize);
-    const std::vector<int> codes = characters();
+    const std::vector<int> codes(kCharacters.begin(), kCharacters.end());
     std::vector<Sprite> sprites;
     std::vector<Point> offsets;
     for (int code : codes) {
-        const Typeface::Glyph glyph = face.drawOutlined(code, kOutline);
+        const Typeface::Glyph glyph = face.drawOutlined(code, kOutline, kMargin);
         sprites.push_back({"", glyph.image});
         offsets.push_back(glyph.offset);
     }
@@ -79,7 +76,7 @@ void writeFont(const fs::path& out, const std::string& name, const fs::path& fil
                    {"y", sheet.places[i].y},
                    {"width", sprites[i].image.width},
                    {"height", sprites[i].image.height},
-                   {"xoffset", offsets[i].x + 1},
+                   {"xoffset", offsets[i].x + std::lround(kLetterSpacing / 2)},
                    {"yoffset", offsets[i].y + kBaseline},
                    {"xadvance", std::lround(advance + kLetterSpacing)},
                    {"page", 0}});
@@ -95,7 +92,7 @@ Steps planFont(const Line& line) {
     line.allowOnly({"name", "src"});
     const std::string name = line.name();
     const fs::path file = line.source();
-    return {{{"font 1", name, readFile(file)}, {}, [=](const fs::path& out, const Inputs&) {
+    return {{{"font 3", name, readFile(file)}, {}, [=](const fs::path& out, const Inputs&) {
                  writeFont(out, name, file);
              }}};
 }
