@@ -115,6 +115,18 @@ TEST_F(TrailerTest, OutlastsTheBackgroundAndKeepsItsLastPicture) {
     EXPECT_TRUE(state().plays(kTrailer));
 }
 
+TEST_F(TrailerTest, DoesNotStartInTheBackground) {
+    launch();
+    tapImage("Trailer");
+    ASSERT_TRUE(player->waitUntil([&] { return state().scene == "Video"; }));
+    player->background();
+    player->wait(3);
+    EXPECT_THAT(state().sounds, testing::Not(testing::Contains(kTrailer)));
+    player->foreground();
+    player->wait(1.1);
+    EXPECT_THAT(state().sounds, testing::Contains(kTrailer));
+}
+
 TEST_F(TrailerTest, BackInTheFirstSecondCancelsTheStart) {
     open();
     player->tap(kBack);

@@ -70,6 +70,8 @@ void Video::build() {
     player_.emplace();
     bubble(Root::SCENE_LOADED);
     tweens().delayedCall(kStartDelay, this, &Video::play);
+    // Loading may end in the background; the start must then wait with everything else.
+    if (!application().active()) tweens().pauseAll();
     application().addEventListener(Application::ACTIVATE, this, [] {
         if (!gpuStage().layerVisible) gpuStage().start();
     });
