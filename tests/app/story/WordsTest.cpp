@@ -34,7 +34,7 @@ TEST(StoryWords, FillUpToFourCentredLines) {
          {100, 765, 65},
          {at(615, 60), std::nullopt, at(715, 60)}},
     };
-    for (const Case& test : cases) EXPECT_EQ(positionWords(test.widths), test.corners) << test.what;
+    for (const Case& test : cases) EXPECT_EQ(PositionWords(test.widths), test.corners) << test.what;
 }
 
 }  // namespace

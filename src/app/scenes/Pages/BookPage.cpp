@@ -60,22 +60,30 @@ void BookPage::Destroy() {
     removeChildren(true);
 }
 
-void BookPage::turn(int pages) {
-    state_ = State::Turning;
-    narrator_.stop();
-    readerBox_->fadeWordsOut();
+void BookPage::turn(int pages, Callback<> transition) {
+    Pause();
+    readerBox_->FadeInOutText(false);
     currentPage_ += pages;
     oldBackground_->texture = background_->texture;
-    loadPage({this, [this, pages] { slidePageIn(pages > 0); }});
+    loadPage(std::move(transition));
+}
+
+void BookPage::Pause() {
+    state_ = State::Turning;
+    narrator_.stop();
 }
 
 void BookPage::loadPage(Callback<> loaded) {
-    page_ = story_.page(currentPage_);
     assets_.enqueue("textures/Pages/Page" + std::to_string(currentPage_));
+    LoadWords();
+    assets_.loadQueue(std::move(loaded));
+}
+
+void BookPage::LoadWords() {
+    page_ = story_.page(currentPage_);
     for (const std::string& word : page_.words) {
         assets_.enqueue("audio/IndividualWords/" + clipKey(word) + ".mp3");
     }
-    assets_.loadQueue(std::move(loaded));
 }
 
 void BookPage::BuildInitialScene() {
@@ -85,9 +93,17 @@ void BookPage::BuildInitialScene() {
     if (narrationLate_) BeginNarration();
 }
 
-void BookPage::slidePageIn(bool fromRight) {
+void BookPage::TransitionForward() {
+    slidePageIn(kSlideStartRight);
+}
+
+void BookPage::TransitionBackward() {
+    slidePageIn(-picture().width());
+}
+
+void BookPage::slidePageIn(double fromX) {
     background_->texture = picture();
-    background_->x = fromRight ? kSlideStartRight : -background_->width();
+    background_->x = fromX;
     tweens().to(background_, kSlideSeconds, {.x = 0}).onComplete(this, [this] {
         oldBackground_->texture = {};  // hidden now, so not worth drawing
     });
@@ -100,7 +116,7 @@ void BookPage::AddReaderBox() {
     removeChild(readerBox_, true);
     readerBox_ = add<ReaderBox>(readerPicture_, page_.words, story_.wordFormat());
     readerBox_->wordPressed.add(this, &BookPage::PressWord);
-    readerBox_->fadeWordsIn();
+    readerBox_->FadeInOutText(true);
     state_ = State::Shown;
 }
 

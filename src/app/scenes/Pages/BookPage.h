@@ -25,8 +25,8 @@ public:
 
     /// Has the page read aloud after a pause for looking at the picture.
     void Resume();
-    void NextPage() { turn(1); }
-    void PreviousPage() { turn(-1); }
+    void NextPage() { turn(1, {this, &BookPage::TransitionForward}); }
+    void PreviousPage() { turn(-1, {this, &BookPage::TransitionBackward}); }
 
     /// Un-muting reads the page again from its first word.
     void MuteNarration(bool mute);
@@ -37,10 +37,14 @@ public:
 private:
     enum class State { Opening, Shown, Turning };
 
-    void turn(int pages);
+    void turn(int pages, Callback<> transition);
+    void Pause();
     void loadPage(Callback<> loaded);
+    void LoadWords();
     void BuildInitialScene();
-    void slidePageIn(bool fromRight);
+    void TransitionForward();
+    void TransitionBackward();
+    void slidePageIn(double fromX);
     void AddReaderBox();
     Texture picture() const;
 

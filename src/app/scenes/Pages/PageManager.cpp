@@ -43,7 +43,7 @@ void PageManager::BuildScene() {
     tweens().to(forwardBtn_, kFirstArrowFade, {.alpha = 1}).delay(kArrowDelay);
     tweens().delayedCall(kArrowDelay, this, [this] { forwardBtn_->touchable = true; });
     bookPage_->Resume();
-    restartMusic();
+    PlayMusic();
 }
 
 void PageManager::addControls() {
@@ -56,10 +56,8 @@ void PageManager::addControls() {
     const Texture sounding = assets_.getTexture("mute");
     const Texture silent = assets_.getTexture("mute_off");
 
-    backBtn_ = addButton(
-        kBackArrow, [this] { turnPage(&BookPage::PreviousPage); }, arrow);
-    forwardBtn_ = addButton(
-        kForwardArrow, [this] { turnPage(&BookPage::NextPage); }, arrow);
+    backBtn_ = addButton(kBackArrow, &PageManager::GoToPreviousPage, arrow);
+    forwardBtn_ = addButton(kForwardArrow, &PageManager::GoToNextPage, arrow);
     addButton(kHome, &PageManager::ToMenu, assets_.getTexture("Home"));
     unmuteBtn_ = addButton(kMute, &PageManager::Mute, silent, sounding);
     muteBtn_ = addButton(kMute, &PageManager::Mute, sounding, silent);
@@ -78,13 +76,22 @@ void PageManager::DisposeScene() {
     removeChildren(true);
 }
 
-void PageManager::turnPage(void (BookPage::*turn)()) {
+void PageManager::GoToNextPage() {
+    bookPage_->NextPage();
+    followTurn();
+}
+
+void PageManager::GoToPreviousPage() {
+    bookPage_->PreviousPage();
+    followTurn();
+}
+
+void PageManager::followTurn() {
     for (const auto& arrow : {backBtn_, forwardBtn_}) {
         tweens().to(arrow, kArrowFade, {.alpha = 0});
         arrow->touchable = false;
     }
-    (*bookPage_.*turn)();
-    restartMusic();
+    PlayMusic();
     showArrowsOfPage();
 }
 
@@ -103,7 +110,7 @@ void PageManager::showArrowsOfPage() {
 
 void PageManager::Mute() {
     bookPage_->MuteNarration(!BookPage::muted());
-    restartMusic();
+    PlayMusic();
     showMuteState();
 }
 
@@ -112,7 +119,7 @@ void PageManager::showMuteState() {
     unmuteBtn_->visible = BookPage::muted();
 }
 
-void PageManager::restartMusic() {
+void PageManager::PlayMusic() {
     musicChannel_.stop();
     if (BookPage::muted()) return;
     const std::string name = "Music" + std::to_string(kPageMusic.at(bookPage_->currentPage()));

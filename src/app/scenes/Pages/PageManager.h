@@ -15,13 +15,16 @@ private:
     void addControls();
     void DisposeScene();
 
-    void turnPage(void (BookPage::*turn)());
+    void GoToNextPage();
+    void GoToPreviousPage();
+    void followTurn();
     void TransitionFinished();
     void showArrowsOfPage();
 
     void Mute();
     void showMuteState();
-    void restartMusic();
+    /// Starts the open page's music afresh, or only stops it while the story is muted.
+    void PlayMusic();
     void ToMenu();
 
     AssetManager assets_;

@@ -28,18 +28,14 @@ ReaderBox::ReaderBox(Texture picture, const std::vector<std::string>& words,
         box.addEventListener(TouchEvent::BEGAN, this, [this, &box] { wordPressed.dispatch(box); });
         widths.push_back(box.width());
     }
-    const auto corners = positionWords(widths);
+    const auto corners = PositionWords(widths);
     for (std::size_t i = 0; i < corners.size(); ++i) {
         if (corners[i]) lines_->addChild(wordBoxes_[i])->moveTo(*corners[i]);
     }
 }
 
-void ReaderBox::fadeWordsIn() {
-    tweens().to(lines_, kFadeSeconds, {.alpha = 1}).delay(kFadeInDelay);
-}
-
-void ReaderBox::fadeWordsOut() {
-    tweens().to(lines_, kFadeSeconds, {.alpha = 0});
+void ReaderBox::FadeInOutText(bool fadeIn) {
+    tweens().to(lines_, kFadeSeconds, {.alpha = fadeIn ? 1 : 0}).delay(fadeIn ? kFadeInDelay : 0);
 }
 
 void ReaderBox::light(std::optional<std::size_t> word) {

@@ -18,8 +18,8 @@ public:
     /// A finger has come down on this word.
     Signal<TextField&> wordPressed;
 
-    void fadeWordsIn();
-    void fadeWordsOut();
+    /// Fading in waits until the page's picture is in place.
+    void FadeInOutText(bool fadeIn);
 
     /// Turns the word with this index white and all others black.
     void light(std::optional<std::size_t> word);

@@ -21,7 +21,7 @@ struct Slot {
 
 }  // namespace
 
-std::vector<std::optional<Point>> positionWords(std::span<const double> widths) {
+std::vector<std::optional<Point>> PositionWords(std::span<const double> widths) {
     std::array<double, kLines> used{};
     std::array<bool, kLines> closed{};
     int lastLine = 0;
