@@ -27,11 +27,11 @@ PausePair::PausePair(const GameRules& rules, const AssetManager& assets)
     buttons->addEventListener(TouchEvent::BEGAN, this, &PausePair::pauseFunction);
 
     // The app resumes all tweens when it comes back, before it tells anyone else.
-    application().addEventListener(Application::ACTIVATE, this, &PausePair::stayPaused);
+    application().addEventListener(Application::ACTIVATE, this, &PausePair::onAppActivate);
 }
 
 void PausePair::dispose() {
-    application().removeEventListener(Application::ACTIVATE, this, &PausePair::stayPaused);
+    application().removeEventListener(Application::ACTIVATE, this, &PausePair::onAppActivate);
     Sprite::dispose();
 }
 
@@ -48,7 +48,7 @@ void PausePair::pauseFunction() {
     }
 }
 
-void PausePair::stayPaused() {
+void PausePair::onAppActivate() {
     if (paused()) tweens().pauseAll();
 }
 

@@ -19,7 +19,7 @@ public:
 
 private:
     void pauseFunction();
-    void stayPaused();
+    void onAppActivate();
 
     const GameSound& music_;
     Ref<Sprite> cover_;

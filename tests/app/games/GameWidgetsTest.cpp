@@ -55,11 +55,12 @@ TEST_F(GameWidgetsTest, TheCountdownKeepsItsBeatAndThenGoes) {
 }
 
 TEST_F(GameWidgetsTest, BurstsFlyInTheirDirection) {
-    const struct {
+    struct Case {
         void (ParticleEmitter::*create)(const Burst&);
         IntPoint force;
         Rect velocities;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {&ParticleEmitter::CreateBurst, {250, 50}, Rect::fromEdges(-250, -50, 250, 50)},
         {&ParticleEmitter::CreateVerticalBurst,
          {250, -550},

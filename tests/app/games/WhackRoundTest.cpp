@@ -9,12 +9,14 @@ namespace qb {
 namespace {
 
 TEST(WhackRoundTest, LevelsFirstAddRodentsAndThenSpeedThemUp) {
-    const struct {
+    struct Case {
         int level;
         int maxRodents;
         double timeTillFlee;
         int timeMultiplier;
-    } cases[] = {{2, 2, 1.25, 5}, {10, 10, 3.25, 5}, {11, 10, 3, 4}, {15, 10, 2, 0}};
+    };
+    const std::vector<Case> cases{
+        {2, 2, 1.25, 5}, {10, 10, 3.25, 5}, {11, 10, 3, 4}, {15, 10, 2, 0}};
 
     WhackRound round;
     for (const auto& [level, maxRodents, timeTillFlee, timeMultiplier] : cases) {
@@ -27,10 +29,12 @@ TEST(WhackRoundTest, LevelsFirstAddRodentsAndThenSpeedThemUp) {
 }
 
 TEST(WhackRoundTest, ABlackRatStandsInForAHeroineWhoMayNotCome) {
-    const struct {
+    struct Case {
         WhackRound round;
         double heroine;
-    } cases[] = {{{}, 0}, {{.maxRodents = 2}, 0.25}, {{.heroineUp = true, .maxRodents = 2}, 0}};
+    };
+    const std::vector<Case> cases{
+        {{}, 0}, {{.maxRodents = 2}, 0.25}, {{.heroineUp = true, .maxRodents = 2}, 0}};
 
     constexpr int kDraws = 10'000;
     Random random(1);
@@ -49,7 +53,7 @@ TEST(WhackRoundTest, ABlackRatStandsInForAHeroineWhoMayNotCome) {
 }
 
 TEST(WhackRoundTest, ThePenaltyIsFiveToTenButNeverMoreThanTheScore) {
-    const std::pair<int, std::set<int>> cases[] = {
+    const std::vector<std::pair<int, std::set<int>>> cases{
         {0, {0}}, {3, {0}}, {7, {0, 1, 2}}, {20, {10, 11, 12, 13, 14, 15}}};
     Random random(1);
     for (const auto& [score, expected] : cases) {

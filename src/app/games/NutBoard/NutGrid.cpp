@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ranges>
 #include <utility>
 
 namespace qb {
@@ -73,9 +72,9 @@ bool NutGrid::trySwap(Move swap) {
 }
 
 std::optional<NutGrid::Move> NutGrid::hint() const {
-    for (const Cell cell : kTopDown | std::views::reverse) {
+    for (auto cell = kTopDown.rbegin(); cell != kTopDown.rend(); ++cell) {
         for (const Cell step : {kRight, kDown}) {
-            const Move swap{cell, cell + step};
+            const Move swap{*cell, *cell + step};
             if (NutGrid(*this).trySwap(swap)) return swap;
         }
     }

@@ -1,5 +1,7 @@
 #include "app/games/WhackARat/Rodent.h"
 
+#include <array>
+
 #include "app/games/GameScene.h"
 #include "platform/tween/TweenEngine.h"
 
@@ -7,7 +9,7 @@ namespace qb {
 namespace {
 
 // In the order of `RodentType`. The first frame is the idle one, and the rest show a hit.
-constexpr const char* kFrames[] = {"TOVRA_", "WAR_RAT03_", "WAR_RAT04_", "WAR_RAT01_"};
+constexpr std::array kFrames{"TOVRA_", "WAR_RAT03_", "WAR_RAT04_", "WAR_RAT01_"};
 constexpr double FPS_RODENT = 18;
 constexpr double kUp = -200;
 constexpr double kDown = 0;

@@ -31,7 +31,7 @@ NutTally::NutTally(const AssetManager& assets, int moves)
       plus_(add<Image>(assets.getTexture("plus"))) {
     touchable = false;
     risingText_->visible = plus_->visible = false;
-    showMoves(moves);
+    roundCountDown(moves);
 }
 
 void NutTally::addPoints(int points) {
@@ -42,7 +42,7 @@ void NutTally::addPoints(int points) {
     });
 }
 
-void NutTally::showMoves(int moves) {
+void NutTally::roundCountDown(int moves) {
     movesText_->setText(std::to_string(moves) + (moves == 1 ? " MOVE" : " MOVES"));
 }
 

@@ -13,7 +13,8 @@ public:
     NutTally(const AssetManager& assets, int moves);
 
     void addPoints(int points);
-    void showMoves(int moves);
+    /// Shows the moves that are left.
+    void roundCountDown(int moves);
 
     /// The score on show, which trails the points by under a second.
     int score() const { return score_; }

@@ -20,6 +20,10 @@ std::vector<std::string> assetPaths() {
     return paths;
 }
 
+void HideMover(Image& nut) {
+    nut.removeFromParent(true);
+}
+
 const GameRules kGoneNuts{
     .key = "GoneNuts",
     .comic = {"PAGE_04", "Intro_04"},
@@ -94,12 +98,12 @@ void SceneNutBoard::JewelHandler(const std::string& itemType, Point place) {
     tweens()
         .to(nut, 0.5, {.x = mouth.x, .y = mouth.y, .scale = 0.3})
         .via({(mouth.x + nut->x) / 2, kTopOfFlight})
-        .onComplete(nut, [nut] { nut->removeFromParent(true); });
+        .onComplete(nut, [nut] { HideMover(*nut); });
 }
 
 void SceneNutBoard::FloatScore(int points, Point /*lastBurst*/) {
     tally_->addPoints(points);
-    tally_->showMoves(board_->movesLeft);
+    tally_->roundCountDown(board_->movesLeft);
     appetite_.eat(points);
     rat_->FattenRat(appetite_.size());
 }

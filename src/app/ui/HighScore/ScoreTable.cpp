@@ -18,6 +18,10 @@ std::string nameField(int index) {
 }  // namespace
 
 ScoreTable::ScoreTable(const std::string& gameKey) : gameHS_(PersistentObject::open(gameKey)) {
+    checkSavedData();
+}
+
+void ScoreTable::checkSavedData() {
     for (int i = 0; i < kSlots; ++i) {
         if (const int score = gameHS_.getInt(scoreField(i)).value_or(0); score != 0) {
             scoresArray_[i] = {score, gameHS_.getText(nameField(i)).value_or("")};

@@ -30,6 +30,8 @@ public:
     void save();
 
 private:
+    /// A slot without a usable score becomes an empty one, in the persistent object too.
+    void checkSavedData();
     void write(int index);
 
     PersistentObject& gameHS_;

@@ -65,11 +65,12 @@ TEST(NutGridTest, SeededGamesStartAndSettleWithoutAHoleOrALine) {
 }
 
 TEST(NutGridTest, CountsEachCellOfALineOnce) {
-    const struct {
+    struct Case {
         const char* shape;
         std::vector<std::string_view> rows;
         std::size_t cells;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {"two and one", {"44.4.."}, 0},
         {"gaps", {"   ..."}, 0},
         {"round the edge", {"....44", "4....."}, 0},
@@ -116,7 +117,7 @@ TEST(NutGridTest, SettlesFromTheBottomLeftOneRowAtATime) {
 
 TEST(AppetiteTest, GrowsOneSizeForEveryTwentyPointsPassedAndCarriesTheRest) {
     Appetite appetite;
-    const std::pair<int, int> pointsAndSize[] = {{20, 0}, {1, 1}, {19, 1}, {45, 2}, {3, 3}};
+    const std::vector<std::pair<int, int>> pointsAndSize{{20, 0}, {1, 1}, {19, 1}, {45, 2}, {3, 3}};
     for (const auto& [points, size] : pointsAndSize) {
         appetite.eat(points);
         EXPECT_EQ(appetite.size(), size) << "after " << points;
