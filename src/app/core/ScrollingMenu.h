@@ -27,7 +27,7 @@ public:
     };
 
     /// The callback receives the number of a tapped cell, or -1 when a press elsewhere ends.
-    explicit ScrollingMenu(Callback<int> clickCallback = {});
+    explicit ScrollingMenu(Callback<int> tapped = {});
 
     Callback<int> clickCallback;
     Callback<> onScroll;  ///< a drag has begun

@@ -30,8 +30,9 @@ void sizeToText(TextField& field, double width) {
 enum class Measure { Exact, WholeUnits };
 
 void shrinkToFit(TextField& field, double width, double height, Measure measure) {
-    for (double size = field.format().size; size >= kSmallestSize; --size) {
-        field.setFontSize(size);
+    const double largest = field.format().size;
+    for (int less = 0; largest - less >= kSmallestSize; ++less) {
+        field.setFontSize(largest - less);
         sizeToText(field, width);
         if (measure == Measure::WholeUnits) {
             const IntRect whole = enclosingPixels(field.localBounds());

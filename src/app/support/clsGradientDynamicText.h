@@ -24,7 +24,7 @@ struct GradientTextOptions {
 class clsGradientDynamicText : public Sprite {
 public:
     explicit clsGradientDynamicText(std::string text, clsTextData style = {},
-                                    GradientTextOptions options = {});
+                                    GradientTextOptions chosen = {});
 
     /// A change to these shows at the next redraw.
     clsTextData textData;

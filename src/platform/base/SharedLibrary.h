@@ -29,4 +29,5 @@ private:
 }  // namespace qb
 
 /// Declares a pointer with the name and type of one of the library's functions.
+// NOLINTNEXTLINE(bugprone-macro-parentheses): `name` is being declared
 #define QB_IMPORT(library, name) decltype(&::name) name = (library).find<decltype(::name)>(#name)

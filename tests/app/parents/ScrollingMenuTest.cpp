@@ -125,7 +125,9 @@ TEST_F(ScrollingMenuTest, OnlyARunningUnpausedListAnswers) {
 
 TEST_F(ScrollingMenuTest, AHookTakesThePlaceOfTheStagesFrames) {
     Callback<> tick;
-    perRun<ScrollingMenu::Shared>().addEnterFrame = [&](Callback<> handler) { tick = handler; };
+    perRun<ScrollingMenu::Shared>().addEnterFrame = [&](Callback<> handler) {
+        tick = std::move(handler);
+    };
     build(10, true);
     menu->setCurrent(5);
     EXPECT_EQ(restingOffset(), 0);

@@ -1,6 +1,7 @@
 #include "app/utils/Parents/MoreAppsScreen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/Pellmark.h"
 #include "app/core/App.h"
@@ -71,8 +72,9 @@ MoreAppsScreen::MoreAppsScreen(PageHolder& itsHolder)
         loader.addImage(fromAssets(kImageFolder + name + ".png"));
     }
     for (const AppInfo& app : apps_) {
-        iconsLoader.addImage(fromStorage(app.fileName),
-                             {this, [this](Ref<BitmapData> icon) { icons_.push_back(icon); }});
+        iconsLoader.addImage(fromStorage(app.fileName), {this, [this](Ref<BitmapData> icon) {
+                                                             icons_.push_back(std::move(icon));
+                                                         }});
     }
     // Loads arrive in the order of asking, so the icons come last.
     loader.load();
