@@ -43,7 +43,7 @@ void drawPreview(const fs::path& content, const Preview& preview) {
 }  // namespace
 }  // namespace bake
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     bake::Options options{.content = "content",
                           .out = "build/assets",
                           .threads = std::thread::hardware_concurrency()};
@@ -68,14 +68,12 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (options.cache.empty()) options.cache = (options.out / "../bake-cache").lexically_normal();
 
-    try {
-        if (!preview.picture.empty()) {
-            bake::drawPreview(options.content, preview);
-        } else if (const size_t made = bake::bakeAll(options)) {
-            std::cout << "Baked " << made << (made == 1 ? " step\n" : " steps\n");
-        }
-    } catch (const std::exception& error) {
-        std::cerr << "quillbury-bake: " << error.what() << '\n';
-        return 1;
+    if (!preview.picture.empty()) {
+        bake::drawPreview(options.content, preview);
+    } else if (const size_t made = bake::bakeAll(options)) {
+        std::cout << "Baked " << made << (made == 1 ? " step\n" : " steps\n");
     }
+} catch (const std::exception& error) {
+    std::cerr << "quillbury-bake: " << error.what() << '\n';
+    return 1;
 }

@@ -68,6 +68,7 @@ void TweenEngine::setPaused(bool paused) {
 
 void TweenEngine::advanceTime(double seconds) {
     // By index, and only those that exist now: callbacks add to the list.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         // What one call drops goes before the next, and with it all that its parts had scheduled.
         const DeferredFree deferred;

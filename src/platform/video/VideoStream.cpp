@@ -70,8 +70,10 @@ const Ref<BitmapData>& VideoStream::picture() {
 Result<VideoStream::Opened> VideoStream::open(const std::filesystem::path& file) {
     auto pictures = Track::open(file, Track::Kind::Picture);
     if (!pictures) return Error{pictures.error()};
-    auto sound = std::make_unique<Soundtrack>(file, pictures->seconds());
-    return Opened{std::make_unique<PictureReader>(std::move(*pictures)), std::move(sound)};
+    Opened opened;
+    opened.sound = std::make_unique<Soundtrack>(file, pictures->seconds());
+    opened.pictures = std::make_unique<PictureReader>(std::move(*pictures));
+    return opened;
 }
 
 void VideoStream::start(Opened opened) {

@@ -67,7 +67,7 @@ int Process::wait() {
 std::string Process::finish() {
     constexpr size_t kLastWords = 600;
     const int status = wait();
-    const std::string printed = readFile(log_);
+    std::string printed = readFile(log_);
     if (status != 0) {
         throw Error(name_ + " failed: " +
                     trim(printed.substr(printed.size() - std::min(printed.size(), kLastWords))));

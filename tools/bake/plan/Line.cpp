@@ -8,7 +8,7 @@
 namespace bake {
 
 std::string Line::text() const {
-    const std::string text = trim(node.text().get());
+    std::string text = trim(node.text().get());
     if (text.empty()) throw Error("<" + kind() + "> is empty");
     return text;
 }

@@ -67,7 +67,7 @@ Steps drawSteps(const std::vector<Wanted>& list, bool asInputs, unsigned threads
 
 }  // namespace
 
-Step drawStep(Drawing drawing, Size size, const std::string& file) {
+Step drawStep(const Drawing& drawing, Size size, const std::string& file) {
     const std::string pixels = std::to_string(size.width) + "x" + std::to_string(size.height);
     return {{"picture 1", drawing.svg, pixels, file}, {}, [=](const fs::path& out, const Inputs&) {
                 writeImage(out / file, render(drawing, size));
@@ -87,6 +87,7 @@ Steps planAtlas(const Line& line) {
 
     const std::string sheet = fs::path(line.name()).stem();
     std::vector<std::string> names;
+    names.reserve(list.size());
     for (const Wanted& wanted : list) {
         names.push_back(wanted.name.ends_with(".png") ? fs::path(wanted.name).stem().string()
                                                       : wanted.name);

@@ -8,6 +8,6 @@ namespace bake {
 /// What a picture is called when it is only another step's input.
 inline constexpr const char* kInputPicture = "picture.png";
 
-Step drawStep(Drawing drawing, Size size, const std::string& file = kInputPicture);
+Step drawStep(const Drawing& drawing, Size size, const std::string& file = kInputPicture);
 
 }  // namespace bake

@@ -15,7 +15,8 @@ namespace {
 constexpr double kClosingFade = 1.5;
 
 /// A step that makes one sound at the given level.
-Step soundStep(std::vector<std::string_view> facts, double level, std::function<Sound()> make) {
+Step soundStep(std::vector<std::string_view> facts, double level,
+               const std::function<Sound()>& make) {
     const std::string levelText = toText(level);
     facts.push_back(levelText);
     return {facts, {}, [=](const fs::path& out, const Inputs&) {
@@ -30,7 +31,7 @@ Step sayStep(const Line& line) {
     const double pitch = line.number("pitch", 0), tempo = line.number("tempo", 1);
     return soundStep({"say 1", voice, text, toText(pitch), toText(tempo)},
                      kSpeechLevel + line.number("gain", 0), [=] {
-                         const Sound sound = speak(voice, {text}).front().sound;
+                         Sound sound = speak(voice, {text}).front().sound;
                          Command effects;
                          if (pitch != 0)
                              effects.insert(effects.end(), {"pitch", toText(pitch * 100)});

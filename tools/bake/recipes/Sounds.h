@@ -12,6 +12,6 @@ std::string readVoice(const Line& line);
 
 /// Mixes <say>, <synth>, <notes> and <tune> lines, each at its time. With a `length`, looping tunes
 /// fill it and fade out at its end, and speech must be over by then.
-Step mixStep(const std::vector<Line>& layers, double length = 0);
+Step mixStep(const std::vector<Line>& lines, double length = 0);
 
 }  // namespace bake

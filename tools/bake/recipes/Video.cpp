@@ -114,6 +114,7 @@ Image drawFrame(const std::vector<Shot>& shots, std::vector<Image>& pictures, co
 
 void writeVideo(const fs::path& file, const std::vector<Shot>& shots, const Inputs& inputs) {
     std::vector<Image> pictures;
+    pictures.reserve(shots.size());
     for (const Shot& shot : shots)
         pictures.push_back(readPng(inputs[shot.picture] / kInputPicture));
 

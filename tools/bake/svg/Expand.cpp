@@ -101,14 +101,14 @@ private:
         Scope& scope =
             hash == 0 ? user : scopeOf(library_.parts(reference.substr(0, hash), user.source));
         const std::string id = reference.substr(hash + 1);
-        const auto [copy, isNew] = scope.importedIds.try_emplace(id);
-        if (isNew) {
-            copy->second = "i" + std::to_string(++importCount_);
+        std::string& copyId = scope.importedIds[id];
+        if (copyId.empty()) {
+            copyId = "i" + std::to_string(++importCount_);
             const pugi::xml_node original = scope.source.element(id);
             within(reference,
-                   [&] { setAttribute(copyElement(original, defs_, scope), "id", copy->second); });
+                   [&] { setAttribute(copyElement(original, defs_, scope), "id", copyId); });
         }
-        return "#" + copy->second;
+        return "#" + copyId;
     }
 
     std::string importUrls(std::string text, Scope& scope) {
