@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "app/scenes/ColoringBook/SavedPage.h"
@@ -21,7 +23,7 @@ class SavedPageTest : public testing::Test, public Owner {
 protected:
     Ref<BitmapData> load() {
         Ref<BitmapData> paint;
-        page.Load_From_File(this, {this, [&](Ref<BitmapData> loaded) { paint = loaded; }});
+        page.Load_From_File(this, {this, [&](const Ref<BitmapData>& loaded) { paint = loaded; }});
         threads.finish();
         return paint;
     }
@@ -70,10 +72,10 @@ TEST_F(SavedPageTest, AFailedSaveIsLoggedAndKeepsTheOldDrawing) {
 }
 
 TEST_F(SavedPageTest, AFailedSaveIsMadeUpForAtTheNextChance) {
-    const std::pair<const char*, std::function<void()>> chances[] = {
-        {"another page's save", [] { SavedPage(4).Save_Stickers({}, StickerForm::Scaled); }},
-        {"the background", [&] { app.dispatch(Application::DEACTIVATE); }},
-        {"the end of the app", [&] { launch.clear(); }}};
+    const auto chances = std::to_array<std::pair<const char*, std::function<void()>>>(
+        {{"another page's save", [] { SavedPage(4).Save_Stickers({}, StickerForm::Scaled); }},
+         {"the background", [&] { app.dispatch(Application::DEACTIVATE); }},
+         {"the end of the app", [&] { launch.clear(); }}});
     for (const auto& [name, chance] : chances) {
         std::filesystem::remove(folder.path() / "Sticker_3.xml");
         failToSave(stickers);
@@ -113,8 +115,8 @@ TEST_F(SavedPageTest, APictureOfAnotherSizeLiesOnWhite) {
 
 TEST_F(SavedPageTest, UnreadableFilesAreSetAsideNotOverwritten) {
     const std::string black = png({1366, 768, false, kBlack});
-    const std::string pictures[] = {"", black.substr(0, black.size() / 2),
-                                    png({5000, 2, false, kBlack})};
+    const auto pictures = std::to_array<std::string>(
+        {"", black.substr(0, black.size() / 2), png({5000, 2, false, kBlack})});
     int count = 0;
     for (const std::string& picture : pictures) {
         putFile(folder.path() / "Page_3.png", picture);

@@ -1,3 +1,4 @@
+#include <array>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(StickerFile, ReadsBackWholePositionsAndExactScales) {
 
 TEST(StickerFile, SkipsABadStickerAndKeepsTheOthers) {
     const SavedSticker good{9, {0, 0}, 1};
-    const std::pair<std::string, Stickers> cases[] = {
+    const auto cases = std::to_array<std::pair<std::string, Stickers>>({
         {"<IdIndex> 2.9 </IdIndex><pX>12px</pX><Extra/>", {{2, {0, 0}, 1}, good}},
         {"<pX>5</pX>", {good}},
         {"<IdIndex>-1</IdIndex>", {good}},
@@ -46,7 +47,7 @@ TEST(StickerFile, SkipsABadStickerAndKeepsTheOthers) {
         {"<IdIndex>1</IdIndex><cS>0</cS>", {good}},
         {"<IdIndex>1</IdIndex><cS>-2</cS>", {good}},
         {"<IdIndex>1</IdIndex><cS>nan</cS>", {good}},
-    };
+    });
     for (const auto& [fields, expected] : cases) {
         const auto read = parseStickerFile("<Any><Other/><ThisSticker>" + fields +
                                            "</ThisSticker><ThisSticker><IdIndex>9</IdIndex>"

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "ColoringBookTest.h"
 
 namespace qb {
@@ -22,7 +24,8 @@ TEST_F(ColoringStickers, APinchSetsTheSizeWithinLimitsAndLeavesThePlace) {
     placeSticker(at);
     const double natural = coveredPixels();
 
-    const std::pair<double, double> cases[] = {{10, 0.5}, {154, 1.5}, {400, 0.5 + 136 / 90.0}};
+    const auto cases =
+        std::to_array<std::pair<double, double>>({{10, 0.5}, {154, 1.5}, {400, 0.5 + 136 / 90.0}});
     for (const auto& [apart, scale] : cases) {
         player->down(1, at);
         player->down(2, at + Point{apart + 30, 0});

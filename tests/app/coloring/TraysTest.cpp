@@ -1,3 +1,5 @@
+#include <array>
+
 #include "ColoringBookTest.h"
 
 namespace qb {
@@ -39,8 +41,8 @@ TEST_F(ColoringTrays, WhatTheWindowHidesTakesNoPressAndTheBarGuardsThePage) {
 
 TEST_F(ColoringTrays, TheScalerAnswersOnlyOverAStampingPaletteAndPreviewsTheTool) {
     openBook();
-    const std::pair<Point, std::string> cases[] = {
-        {kBrush, "1"}, {kCrayon, "2"}, {kSpray, "3"}, {kChalk, "4"}, {kBucket, ""}};
+    const auto cases = std::to_array<std::pair<Point, std::string>>(
+        {{kBrush, "1"}, {kCrayon, "2"}, {kSpray, "3"}, {kChalk, "4"}, {kBucket, ""}});
     for (const auto& [tool, number] : cases) {
         const std::string preview = "Scaler_Scroller_Preview_Box_" + number;
         chooseTool(tool);

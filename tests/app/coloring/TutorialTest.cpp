@@ -1,3 +1,5 @@
+#include <array>
+
 #include "ColoringBookTest.h"
 #include "app/Pellmark.h"
 
@@ -45,10 +47,12 @@ TEST_F(ColoringTutorial, LeadsFromHelpMeToItsEndAndTakesOnlyTheTouchItAsksFor) {
         Point right;
         const char* answer;
     };
-    const Step steps[] = {
-        {kCrayon, kBucket, "04_Choose_Color"},    {kSky, {840, 690}, "05_Try_It"},
-        {{-5, -5}, kSky, "10_Different_Brushes"}, {kPages, kPaint, "09_Try_This_Tool"},
-        {kBucket, kCrayon, "11_Pick_Color"},      {kPaint, {900, 720}, "09_Use_Your_Finger"}};
+    const auto steps = std::to_array<Step>({{kCrayon, kBucket, "04_Choose_Color"},
+                                            {kSky, {840, 690}, "05_Try_It"},
+                                            {{-5, -5}, kSky, "10_Different_Brushes"},
+                                            {kPages, kPaint, "09_Try_This_Tool"},
+                                            {kBucket, kCrayon, "11_Pick_Color"},
+                                            {kPaint, {900, 720}, "09_Use_Your_Finger"}});
     for (const auto& [wrong, right, answer] : steps) {
         press(wrong);
         EXPECT_FALSE(state().plays(answer));

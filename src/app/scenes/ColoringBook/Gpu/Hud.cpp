@@ -1,5 +1,6 @@
 #include "app/scenes/ColoringBook/Gpu/Hud.h"
 
+#include <array>
 #include <utility>
 
 #include "app/Pellmark.h"
@@ -12,20 +13,20 @@ namespace {
 using Action = Hud::Action;
 
 constexpr Rect kBarSquare{-32, -32, 64, 64};
-constexpr std::pair<Action, HotSpotLayout> kBarSpots[] = {
+constexpr auto kBarSpots = std::to_array<std::pair<Action, HotSpotLayout>>({
     {Action::Home, {{60, 145}, kBarSquare, "Home_Button", {0, 52}}},
     {Action::Pages, {{155, 145}, kBarSquare, "Pages_Button", {17, 52}}},
     {Action::Paint, {{60, 65}, kBarSquare, "Paint_Button", {0, 22}}},
     {Action::Stickers, {{155, 65}, kBarSquare, "Stickers_Button", {20, 22}}},
-};
+});
 
 constexpr Rect kMenuSquare{-32, -47, 128, 128};
-constexpr std::pair<Action, HotSpotLayout> kMenuSpots[] = {
+constexpr auto kMenuSpots = std::to_array<std::pair<Action, HotSpotLayout>>({
     {Action::Undo, {{35, 50}, kMenuSquare, "Undo_Button", {30, 64}}},
     {Action::Clear, {{35, 200}, kMenuSquare, "Clear_Button", {30, 57}}},
     {Action::Picture, {{35, 340}, kMenuSquare, "Picture_Button", {30, 60}}},
     {Action::More, {{35, 500}, {-30, -70, 128, 32}, "More_Button", {32, -53}}},
-};
+});
 
 constexpr double kMenuX = 171;  // the left edge of what a 4:3 screen shows
 constexpr double kMenuTabHeight = 45;

@@ -1,6 +1,7 @@
 #include "app/scenes/ColoringBook/Gpu/Labels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/display/Quad.h"
@@ -34,7 +35,7 @@ struct Label {
     Style style;
 };
 
-constexpr Label kLabels[] = {
+constexpr auto kLabels = std::to_array<Label>({
     {"Paint_Button", "Paint", kBar},
     {"Pages_Button", "Pages", kBar},
     {"Stickers_Button", "Stickers", kBar},
@@ -54,7 +55,7 @@ constexpr Label kLabels[] = {
     {"Yes_Button", "Yes", kAnswer},
     {"No_Button", "No", kAnswer},
     {"Loading_Button", "Loading..", kLoading},
-};
+});
 
 Ref<Sprite> Create_A_Text_Box(const Label& label) {
     const Style& style = label.style;

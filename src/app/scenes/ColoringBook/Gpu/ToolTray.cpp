@@ -1,5 +1,6 @@
 #include "app/scenes/ColoringBook/Gpu/ToolTray.h"
 
+#include <array>
 #include <utility>
 
 #include "platform/display/Image.h"
@@ -10,13 +11,13 @@ namespace {
 
 constexpr Point kShownAt{30, 5};
 constexpr Rect kSquare{-26, 0, 115.2, 64};
-constexpr std::pair<Tool, HotSpotLayout> kButtons[] = {
+constexpr auto kButtons = std::to_array<std::pair<Tool, HotSpotLayout>>({
     {Tool::Brush, {{45, 35}, kSquare, "Brush_Button", {30, 87}}},
     {Tool::Crayon, {{185, 35}, kSquare, "Crayon_Button", {30, 87}}},
     {Tool::Chalk, {{335, 35}, kSquare, "Chalk_Button", {30, 87}}},
     {Tool::Spray, {{475, 35}, kSquare, "Spray_Button", {30, 87}}},
     {Tool::Bucket, {{630, 35}, kSquare, "Bucket_Button", {20, 87}}},
-};
+});
 
 }  // namespace
 

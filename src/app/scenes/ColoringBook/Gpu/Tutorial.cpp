@@ -1,5 +1,6 @@
 #include "app/scenes/ColoringBook/Gpu/Tutorial.h"
 
+#include <array>
 #include <string>
 
 #include "app/Pellmark.h"
@@ -10,12 +11,10 @@ namespace qb::gpubook {
 namespace {
 
 /// The recordings of steps 1 to 13.
-constexpr const char* kNarration[] = {
-    "01_Welcome",      "02_Paint_Here",      "03_Choose_Bucket",
-    "04_Choose_Color", "05_Try_It",          "07_Undo",
-    "08_New_Page",     "09_Try_This_Tool",   "10_Different_Brushes",
-    "11_Pick_Color",   "09_Use_Your_Finger", "12_More_Colors",
-    "13_Ready"};
+constexpr auto kNarration = std::to_array<const char*>(
+    {"01_Welcome", "02_Paint_Here", "03_Choose_Bucket", "04_Choose_Color", "05_Try_It", "07_Undo",
+     "08_New_Page", "09_Try_This_Tool", "10_Different_Brushes", "11_Pick_Color",
+     "09_Use_Your_Finger", "12_More_Colors", "13_Ready"});
 
 constexpr Point kOffStage{-600, 450};
 constexpr Point kLeftEnd{450, 450};
