@@ -37,7 +37,6 @@ public:
         return met;
     }
 
-private:
     template <class T>
     std::vector<Ref<T>> onField() const {
         std::vector<Ref<T>> found;
@@ -47,6 +46,7 @@ private:
         return found;
     }
 
+private:
     Player& player_;
 };
 

@@ -215,6 +215,7 @@ void SquirrelBounce::scoreNut() {
 }
 
 void SquirrelBounce::missNut(double x) {
+    tweens().killTweensOf(bigX_.get());
     bigX_->x = x;
     bigX_->alpha = 1;
     bigX_->visible = true;

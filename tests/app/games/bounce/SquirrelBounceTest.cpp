@@ -2,6 +2,7 @@
 
 #include "app/games/GameTest.h"
 #include "drive/Juggler.h"
+#include "platform/particles/ParticleSystem.h"
 
 namespace qb {
 namespace {
@@ -50,6 +51,20 @@ protected:
         const double from = nut->x;
         player->frames(1);
         return (nut->x - from) * kFrameRate / nut->nutType().velocity.x;
+    }
+
+    /// Plays on until two nuts are in the air, and lets both reach the ground `frames` apart.
+    void missTwo(int frames) {
+        ASSERT_TRUE(juggleUntil([&] { return nuts().size() == 2; }, 10));
+        const auto both = nuts();
+        const auto drop = [](BouncingNut& nut) {
+            while (nut.step(kFrameSeconds, {}) == NutFlight::Outcome::Flying) {
+            }
+        };
+        drop(*both[0]);
+        player->frames(frames);
+        drop(*both[1]);
+        player->frames(1);
     }
 
     bool aNutHasJustLeft() const {
@@ -181,11 +196,53 @@ TEST_F(SquirrelBounceTest, NeitherAPauseNorTheBackgroundMovesANut) {
     EXPECT_NEAR(distance(nut->position(), before), 25, 15);
     EXPECT_EQ(nuts().size(), 1U);
     EXPECT_EQ(backpack().position(), (Point{400, 400})) << "the buttons do not drag it";
+}
 
-    tapImage("Pause_Button");
-    before = nut->position();
-    goHome();
-    EXPECT_EQ(nut->position(), before);
+TEST_F(SquirrelBounceTest, HomeStopsTheNutsWhetherOrNotTheGameIsPaused) {
+    enterLobby();
+    for (const bool paused : {true, false}) {
+        openGame("SquirrelBounce");
+        pressPlay();
+        ASSERT_TRUE(player->waitUntil([&] { return !nuts().empty(); }, 15));
+        const auto nut = nuts().front();
+        if (paused) tapImage("Pause_Button");
+        const Point before = nut->position();
+        goHome();
+        EXPECT_EQ(nut->position(), before) << "paused: " << paused;
+    }
+}
+
+TEST_F(SquirrelBounceTest, EachMissIsMarkedAfreshAndThereIsNoSixth) {
+    startPlaying();
+    missTwo(0);
+    EXPECT_EQ(count("STRIKE"), 2);
+
+    missTwo(50);
+    player->wait(0.3);
+    EXPECT_EQ(count("STRIKE"), 4);
+    const auto pictures = Juggler(*player).onField<Image>();
+    const auto mark = std::ranges::find(pictures, 640, &Image::y);
+    ASSERT_NE(mark, pictures.end());
+    EXPECT_NEAR((*mark)->alpha, 0.5, 0.05) << "the earlier mark had all but faded";
+
+    missTwo(0);
+    EXPECT_EQ(game().phase(), Phase::Ending);
+    EXPECT_EQ(count("STRIKE"), 5);
+    EXPECT_EQ(nuts().size(), 1U);
+}
+
+TEST_F(SquirrelBounceTest, TheBackpackSparklesUntilItIsTouchedOrTheGameEnds) {
+    for (const bool touched : {true, false}) {
+        startPlaying();
+        const auto sparkle = Juggler(*player).onField<ParticleSystem>().at(0);
+        EXPECT_GT(sparkle->numParticles(), 0);
+        if (touched) {
+            player->tap({500, 600});
+        } else {
+            awaitPhase(Phase::Ending, 40);
+        }
+        EXPECT_EQ(sparkle->numParticles(), 0) << "touched: " << touched;
+    }
 }
 
 TEST_F(SquirrelBounceTest, OnAPhoneNutsAreLargerAndTheBackpackClearsTheFinger) {
