@@ -1,5 +1,9 @@
 #include "app/games/AcornScramble/AcornScramble.h"
 
+#include "app/ui/HighScore/HighScore.h"
+#include "platform/audio/SoundManager.h"
+#include "platform/tween/TweenEngine.h"
+
 namespace qb {
 namespace {
 
@@ -7,7 +11,7 @@ const GameRules kRules{
     .key = "AcornScramble",
     .comic = {"PAGE_03", "Intro_03"},
     .assets = {"textures/AcornScramble", "audio/games/ACORN SCRAMBLE",
-               "audio/games/common/GameLoop.mp3", "audio/games/common/321 shoot.mp3"},
+               "audio/games/common/GameLoop.mp3"},
     .countdownWord = "SHOOT!",
     .firstStart = {.countdown = 3, .play = 7},
     .retry = {.countdown = 0, .play = 4},
@@ -35,6 +39,12 @@ const GameRules kRules{
 }  // namespace
 
 AcornScramble::AcornScramble() : GameScene(kRules) {}
+
+void AcornScramble::Reset() {
+    sounds().stopAllSounds();
+    tweens().killAll();
+    dispatch(HighScore::RESTART_GAME);
+}
 
 void AcornScramble::buildField() {
     round_.emplace(sceneRoot(), slingshot::Clips{assets(), clock()},

@@ -14,6 +14,9 @@ public:
 
     int score() const override { return round_ ? round_->score() : 0; }
 
+    /// Gives up the round and starts a new one, as Retry does.
+    void Reset();
+
 private:
     void buildField() override;
     void onStarting() override { round_->EnableGame(isFirstRound()); }

@@ -44,6 +44,10 @@ void Pigeon::SwitchAnimations() {
 
 void Pigeon::MoveToLand() {
     moveTo({kPerch.x, kAboveStageY});
+    Land();
+}
+
+void Pigeon::Land() {
     tweens().to(this, 1, {.y = kPerch.y}).onComplete(this, &Pigeon::Sit);
 }
 

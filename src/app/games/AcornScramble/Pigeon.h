@@ -20,6 +20,7 @@ private:
     void SwitchAnimations();
     void ReverseFlight() { flying_->setBackwards(!flying_->backwards()); }
     void MoveToLand();
+    void Land();
     void Sit();
 
     Ref<MovieClip> perched_;

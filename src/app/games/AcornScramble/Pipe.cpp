@@ -23,16 +23,23 @@ Pipe::Pipe(const PipeRules& rules, const Clips& clips)
     rat->moveTo(rules.ratAt);
 }
 
-void Pipe::gulp() const {
-    double delay = 0;
-    for (const double scale : {0.9, 1.1, 1.0}) {
-        tweens()
-            .to(front, kGulpStepSeconds, {.scaleX = scale})
-            .also(back, {.scaleX = scale})
-            .ease(Ease::Linear)
-            .delay(delay);
-        delay += kGulpStepSeconds;
-    }
+void Pipe::gulp() {
+    stretchTo(0.9).onComplete(this, &Pipe::TweenPop);
+}
+
+void Pipe::TweenPop() {
+    stretchTo(1.1).onComplete(this, &Pipe::TweenBack);
+}
+
+void Pipe::TweenBack() {
+    stretchTo(1);
+}
+
+Tween& Pipe::stretchTo(double scale) const {
+    return tweens()
+        .to(front, kGulpStepSeconds, {.scaleX = scale})
+        .also(back, {.scaleX = scale})
+        .ease(Ease::Linear);
 }
 
 }  // namespace qb::slingshot

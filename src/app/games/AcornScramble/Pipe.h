@@ -4,6 +4,7 @@
 
 #include "app/games/AcornScramble/Rat.h"
 #include "app/games/AcornScramble/StreetWorld.h"
+#include "platform/tween/Tween.h"
 
 namespace qb::slingshot {
 
@@ -60,16 +61,21 @@ inline constexpr std::array<PipeRules, 3> kPipes{{
 }};
 
 /// A pipe's mouth, in two halves so that its rat and the acorns go between them.
-struct Pipe {
+struct Pipe : Owner {
     Pipe(const PipeRules& rules, const Clips& clips);
 
     /// Squeezes and stretches, as if swallowing.
-    void gulp() const;
+    void gulp();
 
     const PipeRules& rules;
     Ref<Image> back;
     Ref<Rat> rat;
     Ref<Image> front;
+
+private:
+    void TweenPop();
+    void TweenBack();
+    Tween& stretchTo(double scale) const;
 };
 
 }  // namespace qb::slingshot

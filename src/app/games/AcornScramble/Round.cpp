@@ -32,20 +32,28 @@ struct Opening {
 constexpr Opening kFirstOpening{.overlayFades = 6, .ratsBegin = 20, .ratsQuicken = 23};
 constexpr Opening kReplayOpening{.overlayFades = 3, .ratsBegin = 17, .ratsQuicken = 27};
 
+void UpdateScoreSound() {
+    playEffect("score");
+}
+
 }  // namespace
 
 Round::Round(Sprite& field, const Clips& clips, Callback<> outOfAcorns)
     : acornPicture_(clips.assets.getTexture("Acorn")),
       outOfAcorns_(std::move(outOfAcorns)),
       street_(field, clips, world_) {
-    world_.enableDragging(field);
-    world_.onBeginContact(kAcornGroup, kWallGroup, {this, &Round::HandleContact});
-    world_.onBeginContact(kAcornGroup, kTargetGroup, {this, &Round::HandlePointContact});
+    injectPhysics(field);
     street_.slingshot->shot.add(this, &Round::onShot);
     for (const Pipe& pipe : street_.pipes) rats_.add(pipe.rat);
     for (int i = 0; i < kFirstAcorns; ++i) {
         addToSupply(*street_.firstAcorns, kSupplyAt + Point{kSupplySpacing * i, 0});
     }
+}
+
+void Round::injectPhysics(Sprite& field) {
+    world_.enableDragging(field);
+    world_.onBeginContact(kAcornGroup, kWallGroup, {this, &Round::HandleContact});
+    world_.onBeginContact(kAcornGroup, kTargetGroup, {this, &Round::HandlePointContact});
 }
 
 void Round::EnableGame(bool firstPlay) {
@@ -103,8 +111,8 @@ void Round::HandlePointContact(const PhysicsBody& acorn, const PhysicsBody& targ
         playEffect("hitPipe");
         return;
     }
-    const Pipe& pipe = *std::ranges::find(street_.pipes, target.name(),
-                                          [](const Pipe& each) { return each.rules.target.name; });
+    Pipe& pipe = *std::ranges::find(street_.pipes, target.name(),
+                                    [](const Pipe& each) { return each.rules.target.name; });
     if (pipe.rat->isCatching()) {
         pipe.rat->Caught();
         playEffect("ratCatch");
@@ -148,7 +156,7 @@ void Round::swallowNut() {
     GrabNut();
 }
 
-void Round::reward(const Pipe& pipe) {
+void Round::reward(Pipe& pipe) {
     street_.stars->moveTo(pipe.rules.starsAt);
     street_.stars->CreateHorizontalBurst({.count = MathHelpers::randomIntRange(3, 5),
                                           .force = {-200, 200},
@@ -165,12 +173,12 @@ void Round::reward(const Pipe& pipe) {
 }
 
 void Round::DropScoreNut() {
-    street_.counter->showScore(++score_);
+    UpdateScore();
     street_.scoreNut->y = kScoreNutAt.y;
     tweens()
         .to(street_.scoreNut, 1, {.y = kScoreNutLandsY})
         .ease(Ease::CubicOut)
-        .onComplete(this, [] { playEffect("score"); });
+        .onComplete(this, [] { UpdateScoreSound(); });
 }
 
 void Round::ScarePigeon(int bonusAcorns) {

@@ -24,6 +24,7 @@ public:
     void onUpdate(double seconds);
 
 private:
+    void injectPhysics(Sprite& field);
     Acorn& addToSupply(Sprite& layer, Point centre);
     void onShot(const Ref<Acorn>& acorn);
 
@@ -34,8 +35,9 @@ private:
     void retireNut();
     void swallowNut();
 
-    void reward(const Pipe& pipe);
+    void reward(Pipe& pipe);
     void DropScoreNut();
+    void UpdateScore() { street_.counter->showScore(++score_); }
     void ScarePigeon(int bonusAcorns);
     void DropNuts(int count);
 

@@ -50,7 +50,7 @@ void Slingshot::spin() {
 void Slingshot::load(Ref<Acorn> acorn) {
     currentNut_ = std::move(acorn);
     const Point seat = kTailAt + Point{-35, 20 - tail_->height()};
-    currentNut_->glideTo(seat, 1.5).onComplete(this, [this] { canShoot_ = true; });
+    currentNut_->glideTo(seat, 1.5).onComplete(this, &Slingshot::CanShoot);
 }
 
 void Slingshot::PullBack(const TouchEvent& event) {

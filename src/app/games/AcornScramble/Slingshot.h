@@ -20,6 +20,7 @@ public:
     void load(Ref<Acorn> acorn);
 
 private:
+    void CanShoot() { canShoot_ = true; }
     void PullBack(const TouchEvent& event);
     void aim(Point finger);
     void release();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <deque>
 
 #include "app/games/AcornScramble/Pigeon.h"
 #include "app/games/AcornScramble/Pipe.h"
@@ -18,7 +18,7 @@ struct Street {
 
     Ref<Image> clouds;
     Ref<Slingshot> slingshot;
-    std::vector<Pipe> pipes;
+    std::deque<Pipe> pipes;
     Ref<Image> scoreNut;
     Ref<Trajectory> trajectory;
     Ref<ScoreCounter> counter;

@@ -18,7 +18,7 @@ struct Target {
     Rect box;
 };
 
-inline constexpr Target kTopTarget{"triple", {1095, 225, 10, 20}};
+inline constexpr Target kTopTarget{"tripple", {1095, 225, 10, 20}};
 inline constexpr Target kMiddleTarget{"double", {1075, 350, 20, 30}};
 inline constexpr Target kBottomTarget{"single", {1080, 490, 30, 40}};
 

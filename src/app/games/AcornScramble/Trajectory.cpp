@@ -11,6 +11,10 @@ constexpr double kStepSeconds = 1.0 / 120;
 constexpr int kIterations = 10;
 constexpr int kDotsShattered = 2;
 
+void RemoveExplosion(MovieClip& clip) {
+    clip.removeFromParent(true);
+}
+
 }  // namespace
 
 Trajectory::Trajectory(const Clips& clips, PhysicsWorld& world)
@@ -61,7 +65,7 @@ void Trajectory::burst(Point where) {
     clip->touchable = false;
     clip->centrePivot();
     clip->moveTo(where);
-    clip->addEventListener(Event::COMPLETE, clip, [clip] { clip->removeFromParent(true); });
+    clip->addEventListener(Event::COMPLETE, clip, [clip] { RemoveExplosion(*clip); });
     clip->play();
 }
 

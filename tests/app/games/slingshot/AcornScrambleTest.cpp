@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/games/AcornScramble/AcornScramble.h"
 #include "app/games/AcornScramble/StreetWorld.h"
 #include "app/games/AcornScramble/Trajectory.h"
 #include "app/games/GameTest.h"
@@ -86,6 +87,9 @@ protected:
         aim(from);
         player->up(0);
     }
+
+    /// Puts a finger on the acorn in flight.
+    void grab() { player->down(0, acorns()[0]); }
 
     bool hears(std::string_view recording) {
         return player->waitUntil([&] { return state().plays(recording); }, 4);
@@ -253,7 +257,7 @@ TEST_F(AcornScrambleTest, AWornPreviewIsNotDeflectedByItsLastProbeAndWearsDownTo
     EXPECT_EQ(preview->numChildren(), 0);
 }
 
-TEST_F(AcornScrambleTest, RatsComeEverMoreOften) {
+TEST_F(AcornScrambleTest, RatsComeEverMoreOftenUntilANewRoundBegins) {
     open();
     pressPlay();
     const double start = now();
@@ -264,6 +268,11 @@ TEST_F(AcornScrambleTest, RatsComeEverMoreOften) {
         player->wait(1.9);
     }
     EXPECT_THAT(times, Pointwise(DoubleNear(0.05), {28, 35, 42, 49, 55, 61, 67, 72, 77, 82}));
+
+    dynamic_cast<AcornScramble&>(game()).Reset();
+    const double restart = now();
+    ASSERT_TRUE(player->waitUntil([&] { return ratOut().has_value(); }, 30));
+    EXPECT_NEAR(now() - restart, 25, 0.05);
 }
 
 TEST_F(AcornScrambleTest, ARatThatIsOutCatchesTheAcornEveryTime) {
@@ -284,28 +293,55 @@ TEST_F(AcornScrambleTest, ARatThatIsOutCatchesTheAcornEveryTime) {
 }
 
 TEST_F(AcornScrambleTest, AnAcornPutOutOfTheRoadsReachDoesNotStallPlay) {
-    const Point onTheBlock{380, 682};
-    const Point offTheStage{-60, 300};
-    for (const Point drop : {onTheBlock, offTheStage}) {
+    // Each is spent like one on the road: two seconds more, then the next one's way to the tail.
+    const struct {
+        const char* what;
+        std::vector<Point> way;
+        double spentAfter;
+    } cases[] = {
+        {"on the block", {{380, 684}}, 2},
+        {"off the left edge", {{-60, 300}}, -0.5},
+        {"off the right edge", {{380, -100}, {1450, -100}}, -0.5},
+        {"past the road's end", {{380, -100}, {1350, -100}, {1350, 760}}, 0.2},
+    };
+    for (const auto& [what, way, spentAfter] : cases) {
+        SCOPED_TRACE(what);
         play();
         shoot(kForTopPipe);
         player->frames(10);
-        player->down(0, acorns()[0]);
+        grab();
         player->move(0, {380, 300});
         player->wait(5);
         ASSERT_LT(distance(acorns()[0], {380, 300}), 20) << "one that is held is still in play";
-        player->move(0, {drop.x, drop.y - 30});
-        player->wait(1);
+        for (const Point via : way) {
+            player->wait(1);
+            player->move(0, via);
+        }
+        player->wait(0.6);
         player->up(0);
-        EXPECT_FALSE(hears("acorn road"));
-        awaitAcorn();
+        EXPECT_NEAR(awaitAcorn(), spentAfter + 3.5, 0.3);
     }
+}
+
+TEST_F(AcornScrambleTest, AnAcornThatGoesFromTheRoadIntoTheManholeBringsOnlyOneMore) {
+    play();
+    shoot(kForRoad);
+    ASSERT_TRUE(hears("acorn road"));
+    grab();
+    player->move(0, {745, 650});
+    player->wait(0.5);
+    player->move(0, {745, 765});
+    ASSERT_TRUE(hears("acorn manhole"));
+    EXPECT_NEAR(awaitAcorn(), 1.5, 0.05);
+    const auto places = acorns();
+    player->wait(3);
+    EXPECT_EQ(acorns(), places);
 }
 
 TEST_F(AcornScrambleTest, AnAcornThatMeetsAPipeFromBehindOnlyClangs) {
     play();
     shoot(kForTopPipe);
-    player->down(0, acorns()[0]);
+    grab();
     for (const Point via : {Point{1160, 120}, Point{1160, 365}, Point{1090, 365}}) {
         player->wait(1);
         player->move(0, via);
