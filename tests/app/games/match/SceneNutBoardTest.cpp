@@ -144,6 +144,8 @@ TEST_F(SceneNutBoardTest, AClearingBurstsByItsSizeFliesToTheRatAndIsScored) {
 
 TEST_F(SceneNutBoardTest, OnlyANeighbourSwapsAndADragSwapsOnce) {
     playBoardClearing(3);
+    player->tap(centreOf({0, 0}) + Point{54.5, 54.5});
+    EXPECT_TRUE(state().shows("selector")) << "there is no dead gap between the nuts";
     for (const Cell cell : {Cell{2, 2}, {2, 2}, {3, 3}, {3, 5}}) {
         player->tap(centreOf(cell));
         EXPECT_LT(distance(state().image("selector")->centre, centreOf(cell)), 1);
