@@ -72,9 +72,11 @@ bool NutGrid::trySwap(Move swap) {
 }
 
 std::optional<NutGrid::Move> NutGrid::hint() const {
-    for (auto cell = kTopDown.rbegin(); cell != kTopDown.rend(); ++cell) {
+    auto lastFirst = kTopDown;
+    std::ranges::reverse(lastFirst);
+    for (const Cell cell : lastFirst) {
         for (const Cell step : {kRight, kDown}) {
-            const Move swap{*cell, *cell + step};
+            const Move swap{cell, cell + step};
             if (NutGrid(*this).trySwap(swap)) return swap;
         }
     }
