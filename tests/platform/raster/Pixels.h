@@ -50,7 +50,7 @@ inline Sketch sketchOf(const BitmapData& image) {
 /// Within rounding of the colour, on every channel.
 MATCHER_P(IsAbout, color, "") {
     *result_listener << "which is 0x" << std::hex << arg;
-    return std::ranges::all_of(std::initializer_list{0, 8, 16, 24}, [&](int shift) {
+    return std::ranges::all_of(std::initializer_list<int>{0, 8, 16, 24}, [&](int shift) {
         return std::abs(int(arg >> shift & 0xFF) - int(Argb(color) >> shift & 0xFF)) <= 2;
     });
 }
