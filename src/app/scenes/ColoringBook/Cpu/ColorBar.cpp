@@ -1,5 +1,6 @@
 #include "app/scenes/ColoringBook/Cpu/ColorBar.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/raster/ColorTransform.h"
@@ -33,7 +34,7 @@ ColorBar::ColorBar(const ColorBarStyle& style, const SheetManager& Core_Assets,
     makeStrip(static_cast<int>(palette.size()) * pitch_ + Section_Width + style.leftMargin, height);
 
     Point corner{std::floor(firstCentre_) - skin->width() / 2,
-                 height / 2 - skin->height() / 2 + style.drop};
+                 std::floor(height / 2.0) - skin->height() / 2 + style.drop};
     for (const Rgb paint : palette) {
         tint(paint);
         addItem(*item, corner);

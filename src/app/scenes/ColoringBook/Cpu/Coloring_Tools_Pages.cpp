@@ -1,5 +1,6 @@
 #include "app/scenes/ColoringBook/Cpu/Coloring_Tools_Pages.h"
 
+#include <cmath>
 #include <string>
 
 namespace qb::cpubook {
@@ -28,8 +29,8 @@ Coloring_Tools_Pages::Coloring_Tools_Pages(const SheetManager& Core_Assets)
     makeStrip(count * (Section_Width + Offset) + 90, height);
     for (int index = 0; index < count; ++index) {
         Bitmap& thumbnail = *thumbnails[index];
-        addItem(thumbnail,
-                {centreOf(index) - thumbnail.width() / 2, height / 2 - thumbnail.height() / 2});
+        addItem(thumbnail, {centreOf(index) - thumbnail.width() / 2,
+                            std::floor(height / 2.0) - thumbnail.height() / 2});
     }
     Update_Bar();
 }

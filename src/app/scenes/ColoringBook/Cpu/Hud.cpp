@@ -20,7 +20,8 @@ Ref<Bitmap> Create_Button(const IntRect& area, bool centred = false) {
 }
 
 /// Lays an unseen button over `area` of a plate, with its label `drop` below its centre.
-Ref<Bitmap> addButton(const Bitmap& plate, const IntRect& area, Ref<Bitmap> label, int drop) {
+Ref<Bitmap> addButton(const Bitmap& plate, const IntRect& area, const Ref<Bitmap>& label,
+                      int drop) {
     auto button = plate.parent()->addChild(Create_Button(area));
     button->moveTo(plate.position() + area.topLeft());
     button->alpha = 0;
