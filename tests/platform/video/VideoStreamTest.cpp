@@ -51,7 +51,8 @@ TEST_F(VideoStreamTest, PictureAndSoundKeepTogether) {
 
     std::vector<float> sound;
     for (int frame = 0; frame < 120; ++frame) {
-        EXPECT_NEAR(pictureAfter(0), frame * Clip::kRate / 60, kSamePicture) << frame;
+        const int due = frame * Clip::kRate / 60;
+        EXPECT_NEAR(pictureAfter(0), due, kSamePicture) << frame;
         const Heard heard = listen(1.0 / 60);
         sound.insert(sound.end(), heard.left.begin(), heard.left.end());
         EXPECT_LT(std::ranges::max(heard.right), 0.01);
