@@ -208,6 +208,19 @@ TEST_F(SlowKeeping, OnAFullDiskTheDrawingOutlivesAPageChangeAndHome) {
     EXPECT_THAT(stickersShown(), ElementsAre("Sticker_Big_4"));
 }
 
+TEST_F(SlowKeeping, AStickerThrownAwayAfterAFailedSaveStaysAway) {
+    const LogCapture log;
+    openSlowBook();
+    stick(4, {700, 300});
+    {
+        const FullDisk full;
+        visitBackground();
+    }
+    stroke({700, 300}, kZoom);
+    visitBackground();
+    EXPECT_EQ(contentOf(file("Sticker_1.xml")), "<Stickers>\n</Stickers>");
+}
+
 TEST_F(SlowKeeping, DamagedFilesGiveWhatCanBeReadAndAreNotOverwritten) {
     std::vector<SavedSticker> stickers{{999, {0, 0}}};
     for (int number = 1; number <= 8; ++number) stickers.push_back({number, {-3.5, 412.45}});
