@@ -46,7 +46,7 @@ TEST_F(GameWidgetsTest, TheCountdownKeepsItsBeatAndThenGoes) {
 
     for (const auto& [text, from] :
          {std::pair{"3", 6000}, {"2", 7100}, {"1", 8200}, {"GO!", 9500}}) {
-        ASSERT_TRUE(player->waitUntil([&] { return state().says(text); })) << text;
+        ASSERT_TRUE(player->waitUntil([this, due = text] { return state().says(due); })) << text;
         EXPECT_NEAR(getTimer() - start, from, 20) << text;
     }
     player->wait(2);

@@ -34,7 +34,8 @@ ResultView::ResultView(int finalScore, bool isHighScore) : isHighScore_(isHighSc
     for (const auto& [picture, signal] :
          {std::pair{"Home_BTN", &home}, {"Retry_BTN", &retry}, {"Next_BTN", &next}}) {
         const auto button = buttons_->place<Button>({left, 0}, assets.getTexture(picture));
-        button->addEventListener(Button::TRIGGERED, this, [signal] { signal->dispatch(); });
+        button->addEventListener(Button::TRIGGERED, this,
+                                 [pressed = signal] { pressed->dispatch(); });
         left += button->width() + kButtonGap;
     }
 
