@@ -16,6 +16,7 @@ constexpr float kDragHertz = 5;
 constexpr float kDragDampingRatio = 0.7F;
 
 PhysicsBody& bodyOf(b2Fixture* fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the engine keeps user data as an integer.
     return *reinterpret_cast<PhysicsBody*>(fixture->GetBody()->GetUserData().pointer);
 }
 

@@ -1,5 +1,7 @@
 #include "app/games/AcornScramble/StreetWorld.h"
 
+#include <array>
+
 namespace qb::slingshot {
 namespace {
 
@@ -16,13 +18,13 @@ struct Wall {
     bool sensor = false;
 };
 
-constexpr Wall kWalls[] = {
+constexpr auto kWalls = std::to_array<Wall>({
     {{0, 740, 670, 20}, kLeftRoad},
     {{820, 740, 500, 20}, kRightRoad},
     {{360, 700, 40, 40}},  // the block at the foot of the crates
     {{1200, 0, 20, 768}},  // the building behind the pipes
     {{660, 760, 170, 40}, kSewer, true},
-};
+});
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "app/games/SquirrelBounce/SquirrelBounce.h"
 
-#include <ranges>
-
 #include "app/core/DeviceInfo.h"
 #include "platform/tween/TweenEngine.h"
 
@@ -187,7 +185,8 @@ void SquirrelBounce::DecreaseNutDelay() {
 void SquirrelBounce::UpdateNuts(double seconds) {
     using enum NutFlight::Outcome;
     const NutFlight::Strips strips{.backpack = backpack_->GetQuad(), .goal = goal_};
-    for (const auto& nut : std::vector(nutsArray_) | std::views::reverse) {
+    const std::vector<Ref<BouncingNut>> newestFirst(nutsArray_.rbegin(), nutsArray_.rend());
+    for (const auto& nut : newestFirst) {
         switch (nut->step(seconds * round_.speedModifier, strips)) {
             case Flying: continue;
             case Bounced: playBounce(*nut); continue;
