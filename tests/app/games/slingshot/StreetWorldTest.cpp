@@ -29,9 +29,9 @@ std::string pipeHitFrom(Point from) {
 TEST(StreetWorldTest, TheHigherThePipeTheFewerAimsHitIt) {
     std::map<std::string, double> hits;
     double aims = 0;
-    for (double x = kAimingBox.x; x <= kAimingBox.right(); x += 3) {
-        for (double y = kAimingBox.y; y <= kAimingBox.bottom(); y += 3) {
-            ++hits[pipeHitFrom({x, y})];
+    for (int x = 0; x <= kAimingBox.width; x += 3) {
+        for (int y = 0; y <= kAimingBox.height; y += 3) {
+            ++hits[pipeHitFrom({kAimingBox.x + x, kAimingBox.y + y})];
             ++aims;
         }
     }
