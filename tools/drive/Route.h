@@ -27,6 +27,17 @@ inline bool awaitScene(Player& player, std::string_view name) {
         [&] { return player.sceneName() == name && player.scene()->touchable; });
 }
 
+inline bool awaitImage(Player& player, std::string_view name) {
+    return player.waitUntil([&] { return player.state().shows(name); });
+}
+
+/// Taps the middle of the frontmost picture of that name; false if there is none.
+inline bool tapImage(Player& player, std::string_view name) {
+    const State now = player.state();
+    if (now.shows(name)) player.tap(now.image(name)->centre);
+    return now.shows(name);
+}
+
 /// From the launch, through the splash and a large menu button, into a scene.
 inline bool enter(Player& player, Point menuButton, std::string_view scene) {
     if (!awaitScene(player, "Menu")) return false;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/AppTest.h"
-#include "app/utils/Parents/Captcha.h"
+#include "drive/ParentsRoute.h"
 #include "platform/base/Log.h"
 #include "platform/display/GpuStage.h"
 
@@ -12,7 +12,7 @@ namespace qb {
 /// Finds its way through the gate and the two pages by touch.
 class ParentsTest : public AppTest {
 protected:
-    static constexpr Point kPageClose{1155, 40};
+    static constexpr Point kPageClose = Route::Parents::kPageClose;
 
     /// Also gives the sample catalogue the few frames that it needs.
     void launch(std::string_view device = "desktop") {
@@ -20,23 +20,13 @@ protected:
         player->frames(3);
     }
 
-    static std::string yearAged(int age) { return std::to_string(Captcha::currentYear() - age); }
+    static std::string yearAged(int age) { return Route::Parents::yearAged(age); }
 
-    /// From a point on the gate's picture to the design stage, wherever the gate is just now.
-    Point onGate(Point point) const {
-        const State now = state();
-        EXPECT_TRUE(now.shows("captcha"));
-        return now.shows("captcha") ? now.image("captcha")->centre - Point{383, 205} + point
-                                    : Point{};
-    }
-    void focusGate() { player->tap(onGate({396, 275})); }
-    void closeGate() { player->tap(onGate({716, 47})); }
-    void answerGate(const std::string& year) {
-        focusGate();
-        player->type(year);
-        player->tap(onGate({397, 367}));
-    }
-    void passGate() { answerGate(yearAged(40)); }
+    Point onGate(Point point) const { return Route::Parents::onGate(*player, point); }
+    void focusGate() { Route::Parents::focusGate(*player); }
+    void closeGate() { Route::Parents::closeGate(*player); }
+    void answerGate(const std::string& year) { Route::Parents::answerGate(*player, year); }
+    void passGate() { Route::Parents::passGate(*player); }
     void failGate() { answerGate(yearAged(5)); }
 
     void openParentsPage() {
