@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,6 +28,16 @@ inline std::set<std::string> namesIn(const std::filesystem::path& folder) {
         names.insert(entry.path().filename());
     }
     return names;
+}
+
+/// The content of every file at any depth, by its path within the folder.
+inline std::map<std::string, std::string> filesUnder(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_directory()) continue;
+        files[entry.path().lexically_relative(folder)] = contentOf(entry);
+    }
+    return files;
 }
 
 }  // namespace qb
