@@ -1,8 +1,8 @@
 // Hours of random play, in every place on every device. Each pair is a process of its own, so that
 // one find does not hide the next and can be played again alone.
 
-#include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <vector>
@@ -24,13 +24,16 @@ struct Session {
     std::uint64_t seed;
 
     std::string name() const { return place.name + "/" + std::string(device.name); }
+    int shares() const { return place.absorbing ? 8 : 1; }
 };
 
 std::vector<Session> listSessions(std::uint64_t seed) {
     Random random(seed);
     std::vector<Session> sessions;
-    for (const Device& device : devices()) {
-        for (const Place& place : places()) {
+    // The devices take turns, so that a run which is cut short has still seen them all.
+    for (std::size_t round = 0; round < devices().size(); ++round) {
+        for (std::size_t turn = round; const Place& place : places()) {
+            const Device& device = devices()[turn++ % devices().size()];
             if (place.existsOn(device)) sessions.emplace_back(place, device, random.below(1 << 30));
         }
     }
@@ -46,30 +49,34 @@ int play(const Session& session, int seconds) {
 
 int soak(double hours, std::size_t jobs, std::uint64_t seed, const std::string& only) {
     const std::vector<Session> sessions = listSessions(seed);
-    const auto seconds = static_cast<int>(std::ceil(hours * 3600 / std::ssize(sessions)));
-    std::map<pid_t, std::string> running;
-    int passed = 0;
+    int shares = 0;
+    for (const Session& session : sessions) shares += session.shares();
+    const auto secondsAShare = static_cast<int>(std::ceil(hours * 3600 / shares));
+    std::map<pid_t, const Session*> running;
+    double played = 0;
     int failed = 0;
 
     const auto awaitOne = [&] {
         int status = 0;
-        const std::string name = running.extract(wait(&status)).mapped();
-        ++(status == 0 ? passed : failed);
-        std::cout << (status == 0 ? "ok     " : "FAILED ") << name << std::endl;
+        const Session& session = *running.extract(wait(&status)).mapped();
+        if (status == 0) played += session.shares() * secondsAShare / 3600.0;
+        failed += status != 0;
+        std::cout << std::fixed << std::setprecision(2) << played << " h  "
+                  << (status == 0 ? "ok      " : "FAILED  ") << session.name() << std::endl;
     };
     for (const Session& session : sessions) {
         if (session.name().find(only) == std::string::npos) continue;
         if (running.size() == jobs) awaitOne();
         const pid_t child = fork();
-        if (child == 0) return play(session, seconds);
+        if (child == 0) return play(session, session.shares() * secondsAShare);
         if (child < 0) throw std::runtime_error("Cannot start a process");
-        running[child] = session.name();
+        running[child] = &session;
     }
     while (!running.empty()) awaitOne();
 
-    std::cout << passed * seconds / 3600.0 << " virtual hours of random play in " << passed
-              << " sound sessions; " << failed << " failed" << std::endl;
-    return failed == 0 && passed > 0 ? 0 : kExitFailure;
+    std::cout << played << " virtual hours of random play; " << failed << " sessions failed"
+              << std::endl;
+    return failed == 0 && played > 0 ? 0 : kExitFailure;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kFirstFinger = 1000;
 constexpr int kFingers = 3;
+constexpr double kShunnedRadius = 80;
 
 // The longest of the acts that are not cut to fit the time that is left, in frames.
 constexpr int kLongestAct = 10;
@@ -99,6 +100,12 @@ void Monkey::interrupt() {
 }
 
 Point Monkey::somewhere() {
+    Point point = anywhere();
+    while (shunned_ && distance(point, *shunned_) < kShunnedRadius) point = anywhere();
+    return point;
+}
+
+Point Monkey::anywhere() {
     const Rect area = visibleStage();
 
     // Half the time it goes for something it can see, or it would seldom hit a small button.

@@ -16,6 +16,8 @@ using namespace Route;
 using enum Place::Devices;
 using enum Place::Visit;
 
+constexpr bool kAbsorbing = true;
+
 bool splash(Player& player) {
     return awaitImage(player, "zumbrel_splash");
 }
@@ -96,11 +98,11 @@ std::vector<Place> listPlaces() {
         {"Splash", splash, OnceALaunch},
         {"Menu", menu},
         {"PopUp", popUp},
-        {"Story", story},
+        {"Story", story, OnTour, All, kAbsorbing},
         {"Trailer", trailer},
-        {"Book", book, OnTour, Fast},
-        {"SlowBook", slowBook, OnTour, Slow},
-        {"Tutorial", tutorial, OnceALaunch, Fast},
+        {"Book", book, OnTour, Fast, kAbsorbing},
+        {"SlowBook", slowBook, OnTour, Slow, kAbsorbing},
+        {"Tutorial", tutorial, OnceALaunch, Fast, kAbsorbing},
         {"Lobby", lobby, OnTheWay},
         {"ScoreTable", scoreTable},
         {"Gate", gate, OnTheWay},
@@ -112,7 +114,8 @@ std::vector<Place> listPlaces() {
     for (const Game* game : {&kWhack, &kSlingshot, &kBounce, &kMatch}) {
         const auto add = [&](const char* part, auto way, Place::Visit visit) {
             all.push_back({std::string(game->scene) + part,
-                           [way, game](Player& player) { return way(player, *game); }, visit});
+                           [way, game](Player& player) { return way(player, *game); }, visit, All,
+                           kAbsorbing});
         };
         add("Comic", toComic, OnTheWay);
         add("Play", toPlay, OnTour);

@@ -26,6 +26,9 @@ struct Place {
     Visit visit = Visit::OnTour;
     Devices devices = Devices::All;
 
+    /// A child stays here for minutes, rather than for a touch or two.
+    bool absorbing = false;
+
     bool existsOn(const Device& device) const;
 };
 

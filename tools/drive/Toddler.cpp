@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "drive/Monkey.h"
 #include "drive/WayHome.h"
+#include "platform/base/FrameClock.h"
 
 namespace qb {
 namespace {
 
-constexpr int kLongestBurst = 6;
-constexpr int kMostBurstsAVisit = 20;
+constexpr int kLongestBurst = 8;
+constexpr int kMostBurstsAVisit = 30;
 
 }  // namespace
 
@@ -42,7 +44,9 @@ Status Toddler::visit() {
     for (int bursts = 1 + random_.below(kMostBurstsAVisit);
          bursts > 0 && secondsLeft_ > 0 && player_->sceneName() == scene; --bursts) {
         const int seconds = std::min(1 + random_.below(kLongestBurst), secondsLeft_);
-        player_->monkey(seconds);
+        // Only the last burst may leave, or few visits would get far.
+        const auto shunned = bursts > 1 ? wayOut(player_->state()) : std::nullopt;
+        Monkey(*player_, random_, shunned).play(seconds * kFrameRate);
         player_->host().draw();
         secondsLeft_ -= seconds;
     }

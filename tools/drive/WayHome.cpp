@@ -32,47 +32,47 @@ bool stepInMenu(Player& player, const State& now) {
     return false;
 }
 
-void stepInBook(Player& player, const State& now) {
-    if (now.says("Close help")) return player.tap(Coloring::kHelp);
-    if (now.says("No")) return player.tap(now.text("No")->centre);
-    if (tapImage(player, "No")) return;
-    player.tap(Coloring::kHome);
-}
-
-void stepInGames(Player& player, const State& now) {
-    if (now.shows("EnterName_BG")) {
+/// Deals with whatever keeps touches from the way out; false if nothing does.
+bool clearTheWay(Player& player, const State& now) {
+    if (now.says("Close help")) {
+        player.tap(Coloring::kHelp);
+    } else if (now.says("No")) {
+        player.tap(now.text("No")->centre);
+    } else if (now.shows("EnterName_BG")) {
         player.tap(Games::kNameField);
         player.type("Ida");
         player.keyEnter();
         tapImage(player, "Big_Next");
-        return;
+    } else if (now.shows("paused")) {
+        tapImage(player, "Pause");
+    } else {
+        // The slow book's question, and a game's comic.
+        return tapImage(player, "No") || (now.scene != "Video" && tapImage(player, "Play"));
     }
-    if (now.shows("paused") && tapImage(player, "Pause")) return;
-
-    // From the front to the back: each of these may cover those after it.
-    for (const char* button : {"Play", "Home_BTN", "Back_BTN", "Home_Back_Small", "Back_01"}) {
-        if (tapImage(player, button)) return;
-    }
+    return true;
 }
 
 bool step(Player& player) {
     if (!player.scene() || !player.scene()->touchable) return false;
     const State now = player.state();
     if (now.scene == "Menu") return stepInMenu(player, now);
-
-    if (now.scene == "PageManager") {
-        player.tap(kStoryHome);
-    } else if (now.scene == "Video") {
-        player.tap(kTrailerBack);
-    } else if (now.scene.starts_with("Coloring")) {
-        stepInBook(player, now);
-    } else {
-        stepInGames(player, now);
-    }
+    if (const auto exit = wayOut(now); !clearTheWay(player, now) && exit) player.tap(*exit);
     return false;
 }
 
 }  // namespace
+
+std::optional<Point> wayOut(const State& state) {
+    if (state.scene == "PageManager") return kStoryHome;
+    if (state.scene == "Video") return kTrailerBack;
+    if (state.scene.starts_with("Coloring")) return Coloring::kHome;
+
+    // From the front to the back: each of these may cover those after it.
+    for (const char* button : {"Home_BTN", "Back_BTN", "Home_Back_Small", "Back_01"}) {
+        if (const auto* picture = state.image(button)) return picture->centre;
+    }
+    return std::nullopt;
+}
 
 bool returnToMenu(Player& player) {
     for (int steps = 0; steps < kMostSteps; ++steps) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "drive/Player.h"
 
 namespace qb {
@@ -7,5 +9,8 @@ namespace qb {
 /// Does what a parent would to get from any state to the menu: looks, and presses what leads out.
 /// True once the menu has answered a touch. The app must be in the foreground with no finger down.
 bool returnToMenu(Player& player);
+
+/// Where the button is that leaves the scene, if one shows.
+std::optional<Point> wayOut(const State& state);
 
 }  // namespace qb

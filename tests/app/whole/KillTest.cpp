@@ -107,7 +107,8 @@ TEST_P(KillTest, EveryFileIsWholeOldOrNew) {
             Victim victim = play(1);
             ASSERT_TRUE(victim.awaitSaves(1 + kill % std::ssize(names)));
             const double share = random.next() * random.next();
-            std::this_thread::sleep_for(std::chrono::duration<double, std::micro>(share * kLongestDelay));
+            std::this_thread::sleep_for(
+                std::chrono::duration<double, std::micro>(share * kLongestDelay));
         }
         const Files left = saved();
         for (const auto& [name, old] : before) {
@@ -126,10 +127,11 @@ TEST_P(KillTest, EveryFileIsWholeOldOrNew) {
 
 INSTANTIATE_TEST_SUITE_P(
     , KillTest,
-    testing::Values(Saving{"Book", "desktop", paintPage, {"Page_1.png", "Sticker_1.xml"}},
-                    Saving{"SlowBook", "ipad1", paintPage, {"Page_1.png", "Sticker_1.xml"}},
-                    Saving{"Score", "desktop", enterScore, {"QuillburySave.save", "AcornScramble.save"}},
-                    Saving{"Settings", "desktop", turnEffectsDown, {"QuillburySave.save"}}),
+    testing::Values(
+        Saving{"Book", "desktop", paintPage, {"Page_1.png", "Sticker_1.xml"}},
+        Saving{"SlowBook", "ipad1", paintPage, {"Page_1.png", "Sticker_1.xml"}},
+        Saving{"Score", "desktop", enterScore, {"QuillburySave.save", "AcornScramble.save"}},
+        Saving{"Settings", "desktop", turnEffectsDown, {"QuillburySave.save"}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "drive/Toddler.h"
-
 #include <gtest/gtest.h>
+
+#include "drive/Toddler.h"
 
 namespace qb {
 namespace {

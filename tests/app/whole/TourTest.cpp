@@ -59,9 +59,8 @@ TEST_P(TourOnDevice, SeesEverySceneAndThenAgainOnAFullDisk) {
         quit();
     }
     EXPECT_TRUE(filesUnder(options.runtime.storage) == before);
-    for (const char* file :
-         {"QuillburySave.save", "Page_1.png", "Sticker_1.xml", "WhackARat.save",
-          "AcornScramble.save", "SquirrelBounce.save", "GoneNuts.save"}) {
+    for (const char* file : {"QuillburySave.save", "Page_1.png", "Sticker_1.xml", "WhackARat.save",
+                             "AcornScramble.save", "SquirrelBounce.save", "GoneNuts.save"}) {
         EXPECT_TRUE(before.contains(file)) << file;
         EXPECT_THAT(log.errors, Contains(HasSubstr(file)));
     }

@@ -23,10 +23,10 @@ Victim::Victim(const std::string& device, const std::filesystem::path& storage,
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("quillbury-drive");
 
     // Its own temporary folder would outlast the kill, so that goes beside the script.
-    std::vector<std::string> words{"env",      "TMPDIR=" + script.parent_path().string(),
-                                   program,    "--device",
-                                   device,     "--storage",
-                                   storage,    script};
+    std::vector<std::string> words{"env",   "TMPDIR=" + script.parent_path().string(),
+                                   program, "--device",
+                                   device,  "--storage",
+                                   storage, script};
     std::vector<char*> arguments(words.size() + 1);
     for (std::size_t i = 0; i < words.size(); ++i) arguments[i] = words[i].data();
     if (posix_spawnp(&id_, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) {
