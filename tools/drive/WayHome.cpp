@@ -20,7 +20,12 @@ constexpr const char* kPopUpOk = "Dialog_Button_Normal_s";
 bool stepInMenu(Player& player, const State& now) {
     if (now.shows("captcha")) {
         Parents::closeGate(player);
-    } else if (now.shows("ForParents") || now.shows("MoreApps_Header")) {
+    } else if (now.shows("ForParents")) {
+        // Its close button scrolls away with the top of the page.
+        player.drag({683, 100}, {683, 700}, 0.5);
+        player.wait(1);
+        player.tap(Parents::kPageClose);
+    } else if (now.shows("MoreApps_Header")) {
         player.tap(Parents::kPageClose);
     } else if (now.shows("Help")) {
         player.tap(Parents::kHelpClose);
