@@ -37,12 +37,27 @@ bool InputStates::pressTools(Point finger) {
         case Nothing: return false;
         case Button: break;
         case Knob: Update_Phase = Phase::Selection_Manipulation_ScaleBar; break;
-        case ColorBar: Update_Phase = Phase::Selection_Manipulation_Colors; break;
+        case ColorBar: Update_Phase = scrolling(tools_.group()); break;
         case PageBar: Update_Phase = Phase::Selection_Manipulation_Page; break;
         case StickerBar: Update_Phase = Phase::Selection_Manipulation_Stickers; break;
     }
     playClick();
     return true;
+}
+
+InputStates::Phase InputStates::scrolling(ToolGroup tool) {
+    switch (tool) {
+        case ToolGroup::Brush: return Phase::Selection_Manipulation_Brushes;
+        case ToolGroup::Crayon: return Phase::Selection_Manipulation_Crayons;
+        case ToolGroup::Chalk: return Phase::Selection_Manipulation_Chalk;
+        case ToolGroup::Spray: return Phase::Selection_Manipulation_Spray;
+        default: return Phase::Selection_Manipulation_Buckets;
+    }
+}
+
+bool InputStates::scrollsColors(Phase phase) {
+    return phase >= Phase::Selection_Manipulation_Buckets &&
+           phase <= Phase::Selection_Manipulation_Spray;
 }
 
 void InputStates::carryOut(Hud::Action action) {
@@ -84,12 +99,12 @@ void InputStates::MoveScene(const MouseEvent& event) {
     const Point finger = event.position;
     const int travel = static_cast<int>(onPage(finger).x - onPage(Last_Mouse_Position).x);
 
+    if (scrollsColors(Update_Phase)) return tools_.colorBar().Move_Bar(travel);
     switch (Update_Phase) {
         case Phase::Painting:
             return canvas_.Paint_Coloring_Page(onPage(Last_Mouse_Position), tools_.stamp());
         case Phase::Update_Stickers: return stickers_.Update_Sticker(finger);
         case Phase::Selection_Manipulation_ScaleBar: return tools_.dragKnob(finger);
-        case Phase::Selection_Manipulation_Colors: return tools_.colorBar().Move_Bar(travel);
         case Phase::Selection_Manipulation_Page: return tools_.pageBar().Move_Bar(travel);
         case Phase::Selection_Manipulation_Stickers:
             if (tools_.stickerBar().Move_Bar(travel, finger)) {
@@ -105,6 +120,10 @@ void InputStates::MoveScene(const MouseEvent& event) {
 // nor turns the page.
 void InputStates::ReleaseScene(const MouseEvent& event) {
     Update_Mouse(event);
+    if (scrollsColors(Update_Phase)) {
+        Update_Phase = Phase::Idle;
+        return;
+    }
     switch (Update_Phase) {
         case Phase::Painting: hud_.Open_Bottom_Hud(); break;
         case Phase::Update_Stickers:
@@ -118,7 +137,6 @@ void InputStates::ReleaseScene(const MouseEvent& event) {
                 pages_.turnTo(tools_.pageBar().Get_Selection() + 1);
             }
             break;
-        case Phase::Selection_Manipulation_Colors:
         case Phase::Selection_Manipulation_Stickers: break;
         default: return;
     }

@@ -19,7 +19,11 @@ private:
         Painting,
         Update_Stickers,
         Selection_Manipulation_ScaleBar,
-        Selection_Manipulation_Colors,  ///< on whichever of the five colour bars shows
+        Selection_Manipulation_Buckets,
+        Selection_Manipulation_Crayons,
+        Selection_Manipulation_Brushes,
+        Selection_Manipulation_Chalk,
+        Selection_Manipulation_Spray,
         Selection_Manipulation_Page,
         Selection_Manipulation_Stickers,
         Process_Draw_Phase_1,
@@ -39,6 +43,10 @@ private:
     void pressPage(Point finger);
     void carryOut(Hud::Action action);
     void beginStickerDrag();
+
+    /// Dragging the colour bar of the tool shown.
+    static Phase scrolling(ToolGroup tool);
+    static bool scrollsColors(Phase phase);
 
     Hud& hud_;
     ToolHolder& tools_;
