@@ -5,6 +5,7 @@
 #include "app/utils/Parents/clsOptions.h"
 #include "platform/net/Url.h"
 #include "platform/raster/ImageCodec.h"
+#include "support/FullDisk.h"
 #include "support/LoopbackServer.h"
 #include "support/TestFiles.h"
 
@@ -170,6 +171,34 @@ TEST_F(CatalogueSyncTest, ABadOrHostileDownloadChangesNothingInStorage) {
         EXPECT_EQ(contentOf(stored("Page_1.png")), "a drawing");
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "x.png"));
     }
+}
+
+TEST_F(CatalogueSyncTest, ACopyOnlyFollowsAllItsIconsIntoStorage) {
+    publish(1, appXml("a"));
+    launchAndSync();
+    const std::string copy = contentOf(stored("moreapps_en.xml"));
+    const std::string options = contentOf(stored("moreapps_options.xml"));
+
+    // Noise packs badly, so this icon needs more room than the catalogue.
+    BitmapData noise(64, 64);
+    std::uint32_t seed = 1;
+    for (int i = 0; i < 64 * 64; ++i) {
+        seed ^= seed << 13;
+        seed ^= seed >> 17;
+        seed ^= seed << 5;
+        noise.fillRect({i % 64, i / 64, 1, 1}, seed);
+    }
+    ASSERT_GT(encodePng(noise).size(), 4096U);
+    server.serve("/icons/b-top.png", std::string(asText(encodePng(noise))));
+    publish(2, appXml("b"));
+    {
+        const FullDisk full(4096);
+        moreApps().checkMoreApps(true);
+        settle();
+    }
+    EXPECT_EQ(contentOf(stored("moreapps_en.xml")), copy);
+    EXPECT_EQ(contentOf(stored("moreapps_options.xml")), options);
+    EXPECT_THAT(listed(), ElementsAre("a"));
 }
 
 TEST_F(CatalogueSyncTest, ACopyThatDoesNotParseCountsAsNone) {

@@ -102,10 +102,14 @@ void MoreApps::fetchIcons(Catalogue fresh) {
 }
 
 void MoreApps::iconsRetrieved(const Catalogue& fresh, const std::vector<Download>& icons) {
-    // The icons go first: should the app die here, no copy names a file that is not there.
-    for (const Download& icon : icons) Utils::saveBinaryFile(icon.bytes, icon.name);
-    Utils::saveStringFile(fresh.text, fileName());
-    clsOptions{.moreAppsVersion = fresh.version}.Save();
+    // The icons go first, and the copy only once they are all there: whether the app dies or the
+    // disk is full, no copy names a file that is not there.
+    const auto save = [](const Download& icon) {
+        return Utils::saveBinaryFile(icon.bytes, icon.name);
+    };
+    if (std::ranges::all_of(icons, save) && Utils::saveStringFile(fresh.text, fileName())) {
+        clsOptions{.moreAppsVersion = fresh.version}.Save();
+    }
     if (auto copy = cachedCopy()) loadApps(std::move(*copy));
 }
 
