@@ -34,21 +34,32 @@ Video::Video() : pictures_(gpuStage().overlay().add<Sprite>()) {
 
     // They would keep touches from the hit areas beneath.
     pictures_->touchable = false;
-    addPicture("BG.png", {});
-    addPicture("Back_1.png", kBack);
-    playButton_ = addPicture("Play.png", kPlay);
-    addPicture("PAUSE.png", kPause);
-    backPressed_ = addPicture("Back_2.png", kBack, false);
-    pausePressed_ = addPicture("PAUSE_Over.png", kPause, false);
-    playPressed_ = addPicture("Play_Over.png", kPlay, false);
+    const auto background = addHolder({});
+    const auto backButton = addHolder(kBack);
+    playButton_ = addHolder(kPlay);
+    const auto pauseButton = addHolder(kPause);
+    backPressed_ = addHolder(kBack, false);
+    playPressed_ = addHolder(kPlay, false);
+    pausePressed_ = addHolder(kPause, false);
+
+    loadPicture("BG.png", background);
+    loadPicture("Back_1.png", backButton);
+    loadPicture("Play.png", playButton_);
+    loadPicture("PAUSE.png", pauseButton);
+    loadPicture("Back_2.png", backPressed_);
+    loadPicture("PAUSE_Over.png", pausePressed_);
+    loadPicture("Play_Over.png", playPressed_);
     queue_.load({this, &Video::build});
 }
 
-Ref<Bitmap> Video::addPicture(const std::string& file, Point where, bool visible) {
+Ref<Bitmap> Video::addHolder(Point where, bool visible) {
     auto holder = pictures_->place<Bitmap>(where);
     holder->visible = visible;
-    queue_.addImage(fromAssets("textures/Video/" + file), {holder.get(), &Bitmap::setBitmapData});
     return holder;
+}
+
+void Video::loadPicture(const std::string& file, const Ref<Bitmap>& holder) {
+    queue_.addImage(fromAssets("textures/Video/" + file), {holder.get(), &Bitmap::setBitmapData});
 }
 
 void Video::build() {

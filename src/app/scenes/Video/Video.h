@@ -16,7 +16,8 @@ public:
     Video();
 
 private:
-    Ref<Bitmap> addPicture(const std::string& file, Point where, bool visible = true);
+    Ref<Bitmap> addHolder(Point where, bool visible = true);
+    void loadPicture(const std::string& file, const Ref<Bitmap>& holder);
     void build();
     Ref<DisplayObject> addHitArea(Point where, const Ref<Bitmap>& pressedLook);
 
