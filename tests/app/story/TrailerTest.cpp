@@ -1,3 +1,7 @@
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "app/AppTest.h"
 #include "platform/base/Log.h"
 #include "platform/host/Application.h"
@@ -51,11 +55,21 @@ protected:
 };
 
 TEST_F(TrailerTest, IsPlayedPausedRestartedAndLeftWithAPlaneAndWithout) {
-    for (const char* device : {"desktop", "ipad", "ipad-retina", "android-old"}) {
+    // Where the picture goes on the plane, in device pixels; none means there is no plane.
+    const std::vector<std::pair<const char*, std::optional<Rect>>> devices{
+        {"desktop", std::nullopt},
+        {"ipad", Rect{0, 96, 1024, 576}},
+        {"ipad-retina", Rect{0, 192, 2048, 1152}},
+        {"android-old", std::nullopt}};
+    for (const auto& [device, onPlane] : devices) {
         SCOPED_TRACE(device);
         open(device);
         EXPECT_TRUE(application().keepAwake);
-        EXPECT_TRUE(!videoPlane() || videoPlane()->numChildren() == 1);
+        ASSERT_EQ(videoPlane() != nullptr, onPlane.has_value());
+        if (onPlane) {
+            ASSERT_EQ(videoPlane()->numChildren(), 1);
+            EXPECT_EQ(videoPlane()->childAt(0)->bounds(), *onPlane);
+        }
         const Rgb playButton = colorAt(kPlay);
         player->wait(0.9);
         EXPECT_THAT(picture(), Each(kBlack));
