@@ -80,6 +80,8 @@ void StoryNarrationMemory(benchmark::State& state) {
 BENCHMARK(StoryNarrationMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The whole book, with every frame of every turn drawn: the slowest load and frame, and memory.
+/// The menu is measured before the story is first opened, after a short first visit (which leaves
+/// what a process keeps once it has shown the story at all), and after the whole book.
 void StoryPageTurns(benchmark::State& state) {
     Player player;
     const auto settledMenu = [&] {
@@ -89,6 +91,10 @@ void StoryPageTurns(benchmark::State& state) {
         return residentMiB();
     };
     state.counters["menu_MiB"] = settledMenu();
+    Route::enter(player, Route::kStory, "PageManager");
+    player.wait(3);
+    player.tap(kHome);
+    state.counters["menu_after_a_visit_MiB"] = settledMenu();
     Route::enter(player, Route::kStory, "PageManager");
     player.wait(3);
     player.host().draw();
