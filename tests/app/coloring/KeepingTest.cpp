@@ -10,6 +10,18 @@ using namespace std::string_literals;
 
 using ColoringKeeping = ColoringBookTest;
 
+/// The types of a PNG's chunks, in their order.
+std::vector<std::string> chunksOf(std::string_view png) {
+    std::vector<std::string> types;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(png[at + i]); };
+        const std::size_t length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        types.emplace_back(png.substr(at + 4, 4));
+        at += 12 + length;
+    }
+    return types;
+}
+
 TEST_F(ColoringKeeping, HomeWritesBothFilesInTheirFormAndARestartBringsThePageBack) {
     openBook();
     fill(kSky);
@@ -24,9 +36,12 @@ TEST_F(ColoringKeeping, HomeWritesBothFilesInTheirFormAndARestartBringsThePageBa
               "<Stickers>\n<ThisSticker>\n<IdIndex>7</IdIndex>\n<pX>700.5</pX>\n<pY>200</pY>\n"
               "<cS>1</cS>\n</ThisSticker>\n</Stickers>");
     const std::string png = contentOf(file("Page_1.png"));
-    EXPECT_EQ(png.substr(12, 17), "IHDR\0\0\x05\x56\0\0\x03\0\x08\x06\0\0\0"s);
+    EXPECT_EQ(png.substr(0, 29),
+              "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x05\x56\0\0\x03\0\x08\x06\0\0\0"s);
+    EXPECT_THAT(chunksOf(png), testing::ElementsAre("IHDR", "IDAT", "IEND"));
     const BitmapData paint = pictureIn(file("Page_1.png"));
     EXPECT_FALSE(paint.transparent());
+    EXPECT_TRUE(asText(encodePng(paint)) == png) << "unfiltered rows, as the encoder writes them";
     EXPECT_EQ(countPixels(paint, [](Point, Rgb color) { return redOf(color) < 0xB0; }), 0)
         << "nothing but red paint on white: no lines, no sticker";
 
