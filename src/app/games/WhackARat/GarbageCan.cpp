@@ -33,6 +33,8 @@ GarbageCan::GarbageCan(WhackRound& round, const AssetManager& assets, AnimationC
     closingLid_ = place<MovieClip>(kLidAt, lidFrames, FPS_MAIN);
     missMark_ = place<Image>({93, -80}, assets.getTexture("X"));
 
+    // Only the body, the miss mark and the rodent answer a finger.
+    shadow_->touchable = openLid_->touchable = false;
     for (const auto& lid : {openingLid_, closingLid_}) {
         lid->touchable = false;
         lid->stop();
