@@ -21,6 +21,9 @@ Xvfb -displayfd 3 -screen 0 1366x768x24 3>display 2>/dev/null &
 await test -s display
 DISPLAY=:$(<display)
 export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# The X11 graphics driver leaves blocks from its code generator behind at exit, which the leak
+# checker cannot even name once the driver is unloaded; the headless tests check our own leaks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 # Without a driver, Mesa and the X library would each have their own say.
 expect_refusal 1 OpenGL env LIBGL_DRIVERS_PATH=/nowhere __EGL_VENDOR_LIBRARY_FILENAMES=/nowhere \
