@@ -110,6 +110,7 @@ void SceneNutBoard::FloatScore(int points, Point /*lastBurst*/) {
 
 void SceneNutBoard::noMovesMessage() {
     message_->setText("RESCRAMBLING");
+    message_->bringToFront();  // over the nuts that are already falling in
     tweens().to(message_.get(), 0.5, {.alpha = 1}).yoyo(3);
 }
 
