@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/assets/AssetManager.h"
+#include "platform/assets/AssetTree.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Listening.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/base/Workers.h"
+#include "support/TestFiles.h"
 
 namespace qb::test {
 namespace {
@@ -113,6 +117,25 @@ TEST_F(SoundTest, GainIsHeldToOneAndALoudSumIsClipped) {
     auto clipped = sine(400, 1.5, 0.2);
     for (float& sample : clipped) sample = std::clamp(sample, -1.0f, 1.0f);
     EXPECT_LT(largestDifference(listen(0.2).left, clipped), 3 * kCodecError);
+}
+
+TEST_F(SoundTest, APlayOutlivesTheManagerThatLoadedIt) {
+    const TempDir dir;
+    const AssetTree tree(dir.path());
+    Workers pool;
+    putFile(dir.path() / "voice.mp3", asText(makeMp3("synth 1 sine 400 vol 0.5")));
+    auto assets = std::make_unique<AssetManager>();
+    assets->enqueue("voice.mp3");
+    assets->loadQueue({});
+    pool.finish();
+
+    const SoundChannel channel = assets->getSound("voice")->play();
+    listen(0.2);
+    assets.reset();
+    const auto tone = sine(400, 0.5, 0.7);
+    EXPECT_LT(largestDifference(listen(0.5).left, std::span(tone).subspan(framesIn(0.2))),
+              kCodecError);
+    EXPECT_TRUE(channel.playing());
 }
 
 TEST_F(SoundTest, BrokenFilesAreQuietlyRefusedOrPlayedAsFarAsTheyGo) {
