@@ -50,8 +50,23 @@ await volume_changed
 xdotool windowfocus "$window" key Escape
 wait $app || fail "the back key ended it with $?: $(cat log)"
 
-for signal in TERM HUP; do
-    start_app
-    kill -$signal $app
-    wait $app || fail "SIG$signal ended it with $?: $(cat log)"
-done
+# Told to end, it goes to the background first, where the coloring book keeps the open page.
+start_app
+window=$(xdotool search --name '^Quillbury$')
+xdotool mousemove --window "$window" 695 495 click 1
+await grep -q "Showing ColoringBook" log
+sky_painted() {
+    xdotool mousemove --window "$window" 1120 300 mousedown 1 mousemove --window "$window" 1090 300 \
+        mousemove --window "$window" 1060 300 mouseup 1
+    ffmpeg -v error -f x11grab -i "$DISPLAY" -frames:v 1 -vf crop=2:2:1090:300 -f rawvideo -pix_fmt rgb24 - |
+        od -An -tu1 -N3 | { read -r red _ blue && ((red > blue + 40)); }
+}
+await sky_painted
+[[ ! -e saved/Page_1.png ]] || fail "the page was saved before the end"
+kill -TERM $app
+wait $app || fail "SIGTERM ended it with $?: $(cat log)"
+[[ -s saved/Page_1.png ]] || fail "SIGTERM lost the drawing"
+
+start_app
+kill -HUP $app
+wait $app || fail "SIGHUP ended it with $?: $(cat log)"
