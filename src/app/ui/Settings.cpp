@@ -23,11 +23,10 @@ constexpr double kOkAboveBottom = 50;
 Settings::Settings() {
     add<Image>(Root::assets().getTexture("Quillbury_Audio"));
 
-    double top = kFirstKnobY;
-    for (double* volume :
-         {&Pellmark::musicVolume, &Pellmark::soundVolume, &Pellmark::voiceVolume}) {
-        top += addKnob(top, *volume)->height() + kKnobGap;
-    }
+    const auto below = [](const Image& knob) { return knob.y + knob.height() + kKnobGap; };
+    musicSlider = addKnob("music", kFirstKnobY, Pellmark::musicVolume);
+    soundSlider = addKnob("sound", below(*musicSlider), Pellmark::soundVolume);
+    voiceSlider = addKnob("voice", below(*soundSlider), Pellmark::voiceVolume);
 
     const Rect panel = localBounds();
     const auto ok_BTN = add<Image>(Root::assets().getTexture("Dialog_Button_Normal_s"));
@@ -35,10 +34,11 @@ Settings::Settings() {
     ok_BTN->addEventListener(TouchEvent::BEGAN, this, &Settings::save);
 }
 
-Ref<Image> Settings::addKnob(double top, double& volume) {
+Ref<Image> Settings::addKnob(const char* name, double top, double& volume) {
     // A stored volume may be above 1; its knob must still be within reach.
     const double left = startX + barWidth * std::min(volume, 1.0);
     auto knob = place<Image>({left, top}, Root::assets().getTexture("Options_Slider"));
+    knob->name = name;
     double& knobX = knob->x;
 
     knob->addEventListener(TouchEvent::BEGAN, this, [this] { dragging = true; });

@@ -14,10 +14,13 @@ public:
     Settings();
 
 private:
-    Ref<Image> addKnob(double top, double& volume);
+    Ref<Image> addKnob(const char* name, double top, double& volume);
     void save();
 
-    bool dragging = false;
+    Ref<Image> musicSlider;
+    Ref<Image> soundSlider;
+    Ref<Image> voiceSlider;
+    bool dragging = false;  // one for the three knobs
 };
 
 }  // namespace qb
