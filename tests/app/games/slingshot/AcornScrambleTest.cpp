@@ -352,6 +352,18 @@ TEST_F(AcornScrambleTest, AnAcornThatMeetsAPipeFromBehindOnlyClangs) {
     EXPECT_EQ(acorns().size(), 5U);
 }
 
+TEST_F(AcornScrambleTest, TheDotsOfTheLastPreviewLeaveTheTailToTheFinger) {
+    play();
+    shoot(kForTopPipe);
+    const auto dots = all("sphere");
+    ASSERT_GE(dots.size(), 5U);
+    awaitAcorn();
+
+    // One of its first dots lies over the tail, long faded but still there.
+    player->drag(dots[3], kForBottomPipe, 0.3);
+    EXPECT_TRUE(hears("acorn pipe bottom"));
+}
+
 TEST_F(AcornScrambleTest, NeitherASecondFingerNorTheBackgroundLetsGoOfAPull) {
     play();
     aim(kForBottomPipe);
