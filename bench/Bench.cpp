@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <vector>
 
@@ -26,6 +27,17 @@ double milliseconds(const std::function<void()>& work) {
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
+}
+
+Cost costOf(const std::function<void()>& work) {
+    const auto processorMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+    };
+    const double start = processorMs();
+    const double wall = milliseconds(work);
+    return {wall, processorMs() - start};
 }
 
 double layerMilliseconds() {

@@ -17,6 +17,14 @@ Options onDevice(std::string_view name);
 /// How long the work takes, on the wall clock.
 double milliseconds(const std::function<void()>& work);
 
+/// What some work takes: on the wall clock, and in processor time on all of the process's threads,
+/// which does not grow when other programs keep the machine busy.
+struct Cost {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+Cost costOf(const std::function<void()>& work);
+
 /// The unit of drawing cost: what it takes, just now, to blend one more full-screen texture.
 double layerMilliseconds();
 

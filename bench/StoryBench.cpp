@@ -99,23 +99,29 @@ void StoryPageTurns(benchmark::State& state) {
     player.wait(3);
     player.host().draw();
 
-    double load = 0;
-    double frame = 0;
+    Cost load;  // the worst of each
+    Cost frame;
+    const auto keepWorst = [](Cost& worst, Cost cost) {
+        worst = {std::max(worst.wallMs, cost.wallMs), std::max(worst.cpuMs, cost.cpuMs)};
+    };
     Runtime& runtime = player.host().runtime();
     while (state.KeepRunning()) {
-        const double press = milliseconds([&] { runtime.fingerDown(0, kForward); });
-        load = std::max(load, press + milliseconds([] { workers().wait(); }));
-        frame = std::max(frame, press);
+        const Cost press = costOf([&] { runtime.fingerDown(0, kForward); });
+        const Cost loaded = costOf([] { workers().wait(); });
+        keepWorst(load, {press.wallMs + loaded.wallMs, press.cpuMs + loaded.cpuMs});
+        keepWorst(frame, press);
         runtime.fingerUp(0);
         for (int i = 0; i < 4 * kFrameRate; ++i) {
-            frame = std::max(frame, milliseconds([&] {
-                                 player.frames(1);
-                                 player.host().draw();
-                             }));
+            keepWorst(frame, costOf([&] {
+                          player.frames(1);
+                          player.host().draw();
+                      }));
         }
     }
-    state.counters["worst_load_ms"] = load;
-    state.counters["worst_frame_ms"] = frame;
+    state.counters["worst_load_ms"] = load.wallMs;
+    state.counters["worst_load_cpu_ms"] = load.cpuMs;
+    state.counters["worst_frame_ms"] = frame.wallMs;
+    state.counters["worst_frame_cpu_ms"] = frame.cpuMs;
     state.counters["last_page_MiB"] = residentMiB();
     player.tap(kHome);
     state.counters["menu_again_MiB"] = settledMenu();
