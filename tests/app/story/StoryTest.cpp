@@ -4,6 +4,7 @@
 
 #include "app/AppTest.h"
 #include "app/Pellmark.h"
+#include "app/scenes/Pages/BookPage.h"
 #include "app/scenes/Pages/Story.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Sound.h"
@@ -290,6 +291,27 @@ TEST_F(StoryTest, LeavingAtAnyPointOfLoadingLeavesNothingBehind) {
     player->down(1, kHome);
     EXPECT_THAT(state().sounds, ElementsAre("backward button"));
     expectMenu();
+}
+
+// The forward arrow answers from 3 s on, also when a slow device is still loading the first page.
+// Here the page is turned in the frame it is built, before anything of it has loaded.
+TEST_F(StoryTest, ATurnBeforeTheFirstPageIsInGoesToTheNextPage) {
+    launch();
+    const Ref<Sound> narration =
+        *Sound::fromMp3(kNarration, *assetTree().read("Narration/story narration.mp3"));
+    const auto book = gpuStage().add<BookPage>(Story(*parseXml(*assetTree().read(kStoryFile))),
+                                               narration, Texture::fromColor(1366, 180, kWhite));
+    book->NextPage();
+    player->wait(2.6);
+    EXPECT_EQ(book->currentPage(), 1);
+    EXPECT_TRUE(state().shows("Scene1"));
+    EXPECT_FALSE(state().shows("Scene0"));
+    EXPECT_TRUE(state().says("memory. "));
+    EXPECT_FALSE(state().says("oak. "));
+    EXPECT_THAT(state().missingAssets, IsEmpty());
+    EXPECT_TRUE(awaitNarration());
+    book->Destroy();
+    book->removeFromParent(true);
 }
 
 TEST_F(StoryTest, PagesWithTooFewCuesAreShownLoggedAndTurned) {

@@ -62,7 +62,7 @@ void BookPage::Destroy() {
 
 void BookPage::turn(int pages, Callback<> transition) {
     Pause();
-    readerBox_->FadeInOutText(false);
+    if (readerBox_) readerBox_->FadeInOutText(false);  // none while the first page still loads
     currentPage_ += pages;
     oldBackground_->texture = background_->texture;
     loadPage(std::move(transition));
@@ -87,8 +87,11 @@ void BookPage::LoadWords() {
 }
 
 void BookPage::BuildInitialScene() {
-    background_->texture = picture();
+    // The arrow may be touched before a slow first page is in: then the page turned to follows.
+    const bool turned = state_ != State::Opening;
+    if (!turned) background_->texture = picture();
     bubble(Root::SCENE_LOADED);
+    if (turned) return;
     AddReaderBox();
     if (narrationLate_) BeginNarration();
 }
