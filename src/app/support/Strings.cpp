@@ -1,6 +1,7 @@
 #include "app/support/Strings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -12,9 +13,9 @@ namespace qb::clsSupport {
 namespace {
 
 std::string hexadecimal(unsigned value, int digits, bool addPrefix) {
-    char text[9];
-    std::snprintf(text, sizeof text, "%0*X", digits, value);
-    return std::string(addPrefix ? "0x" : "") + text;
+    std::array<char, 9> text{};  // at most eight digits, as an unsigned has
+    std::snprintf(text.data(), text.size(), "%0*X", digits, value);
+    return std::string(addPrefix ? "0x" : "") + text.data();
 }
 
 }  // namespace
