@@ -9,6 +9,7 @@
 #include "app/core/UtilsNumbers.h"
 #include "app/core/UtilsText.h"
 #include "app/utils/MathHelpers.h"
+#include "platform/base/Random.h"
 #include "platform/display/Sprite.h"
 
 namespace qb::Utils {

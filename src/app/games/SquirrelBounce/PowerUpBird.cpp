@@ -2,6 +2,7 @@
 
 #include "app/games/GameScene.h"
 #include "app/utils/MathHelpers.h"
+#include "platform/base/Random.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace qb {
