@@ -50,7 +50,7 @@ void DeleteFile(const std::string& fileName) {
     if (FileExists(fileName)) Utils::deleteFile(fileName);
 }
 
-void LoadExternalImage(const std::string& address, ImageLoaded loaded) {
+void LoadExternalImage(const std::string& address, const ImageLoaded& loaded) {
     if (hasScheme(address, "http://") || hasScheme(address, "https://")) {
         const auto received = [address, loaded](Result<Bytes> body) {
             decode({address, [body = std::move(body)] { return body; }}, loaded);

@@ -24,6 +24,6 @@ using ImageLoaded = Callback<Ref<BitmapData>, const std::string&>;
 
 /// Loads from a web address, a `file:` address or a path in the asset tree. When that fails, the
 /// reason is logged and the callback never comes.
-void LoadExternalImage(const std::string& address, ImageLoaded loaded);
+void LoadExternalImage(const std::string& address, const ImageLoaded& loaded);
 
 }  // namespace qb::clsSupport
