@@ -7,6 +7,10 @@
 
 namespace qb {
 
+void keepOneHeap() {
+    mallopt(M_ARENA_MAX, 1);
+}
+
 void returnFreedMemory() {
     malloc_trim(0);
 }

@@ -4,6 +4,10 @@
 
 namespace qb {
 
+/// Makes every thread allocate from one heap. Otherwise each would keep a heap of its own, with
+/// what its decodes and drawing freed, long after the scene that needed them has gone.
+void keepOneHeap();
+
 /// Hands freed memory back to the system; the allocator would keep that of large pictures.
 void returnFreedMemory();
 

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "platform/base/LibraryChatter.h"
+#include "platform/base/Memory.h"
 
 namespace qb {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 }
 
 void startVideo() {
+    keepOneHeap();  // before the driver starts its threads
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
