@@ -59,9 +59,11 @@ void CreateBitmapStrokeFromObject(DisplayObject& object, Bitmap& target,
 BitmapData KnockOutImage(const BitmapData& primary, const BitmapData& cutter, bool smoothing) {
     BitmapData image(primary.width(), primary.height());
     drawBitmap(image, primary);
+    // On whole pixels, so that the edge of the cut stays sharp.
+    const int left = primary.width() / 2 - cutter.width() / 2;
+    const int top = primary.height() / 2 - cutter.height() / 2;
     drawBitmap(image, cutter,
-               {.matrix = Matrix::translation(primary.width() / 2 - cutter.width() / 2,
-                                              primary.height() / 2 - cutter.height() / 2),
+               {.matrix = Matrix::translation(left, top),
                 .smoothing = smoothing,
                 .blend = BlendMode::Erase});
     return image;
