@@ -16,7 +16,8 @@ enum class Server { Absent, Prompt, Silent, SilentIcon, DrippingIcon };
 void prepare(LoopbackServer& server, Server kind) {
     std::string apps;
     for (const std::string name : {"a", "b", "c", "d", "e", "f", "g"}) {
-        apps += "<App><Icon>" + name + ".png</Icon><TopIcon>" + name + ".jpg</TopIcon></App>";
+        apps.append("<App><Icon>").append(name).append(".png</Icon>");
+        apps.append("<TopIcon>").append(name).append(".jpg</TopIcon></App>");
         for (const char* type : {".png", ".jpg"})
             server.serve("/" + name + type, std::string(40'000, 'x'));
     }
