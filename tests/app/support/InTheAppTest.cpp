@@ -111,9 +111,10 @@ TEST_F(SupportInTheApp, ExternalImagesArriveWithTheirAddressUnlessTheyFail) {
     std::map<std::string, Sketch> arrived;
     for (const auto& address :
          {server.url("/red.png"), server.url("/junk.png"), server.url("/none.png"), file}) {
-        LoadExternalImage(address, {&owner, [&](Ref<BitmapData> image, const std::string& from) {
-                                        arrived[from] = sketchOf(*image);
-                                    }});
+        LoadExternalImage(address,
+                          {&owner, [&](const Ref<BitmapData>& image, const std::string& from) {
+                               arrived[from] = sketchOf(*image);
+                           }});
     }
     EXPECT_TRUE(arrived.empty());
     EXPECT_TRUE(player->waitUntil([&] { return arrived.size() + log.errors.size() == 4; }));
