@@ -117,11 +117,12 @@ void LoopbackServer::stall(const std::string& path) {
 }
 
 void LoopbackServer::cutShort(const std::string& path, std::string start) {
-    const auto send = [start](std::size_t, std::size_t, DataSink& sink) {
+    const std::size_t promised = start.size() + 1;
+    const auto send = [start = std::move(start)](std::size_t, std::size_t, DataSink& sink) {
         sink.write(start.data(), start.size());
         return false;
     };
-    state_->set(path, [send, promised = start.size() + 1](Response& response) {
+    state_->set(path, [send, promised](Response& response) {
         response.set_content_provider(promised, kType, send);
     });
 }
