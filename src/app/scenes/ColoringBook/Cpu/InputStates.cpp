@@ -120,10 +120,6 @@ void InputStates::MoveScene(const MouseEvent& event) {
 // nor turns the page.
 void InputStates::ReleaseScene(const MouseEvent& event) {
     Update_Mouse(event);
-    if (scrollsColors(Update_Phase)) {
-        Update_Phase = Phase::Idle;
-        return;
-    }
     switch (Update_Phase) {
         case Phase::Painting: hud_.Open_Bottom_Hud(); break;
         case Phase::Update_Stickers:
@@ -138,7 +134,8 @@ void InputStates::ReleaseScene(const MouseEvent& event) {
             }
             break;
         case Phase::Selection_Manipulation_Stickers: break;
-        default: return;
+        default:
+            if (!scrollsColors(Update_Phase)) return;
     }
     Update_Phase = pages_.running() ? Phase::Loading : Phase::Idle;
 }
