@@ -33,11 +33,14 @@ start_app
 window=$(xdotool search --name '^Quillbury$')
 cp saved/QuillburySave.save seeded
 
-# The menu's sign is teal, so this also shows that the picture is upright and its colours right.
-sign_is_teal() {
-    ffmpeg -v error -f x11grab -i "$DISPLAY" -frames:v 1 -vf crop=2:2:285:112 -f rawvideo -pix_fmt rgb24 - |
-        od -An -tu1 -N3 | { read -r red _ blue && ((blue > red + 40)); }
+# pixel X Y: the red, green and blue of the screen there
+pixel() {
+    ffmpeg -v error -f x11grab -i "$DISPLAY" -frames:v 1 -vf "crop=2:2:$1:$2" -f rawvideo \
+        -pix_fmt rgb24 - | od -An -tu1 -N3
 }
+
+# The menu's sign is teal, so this also shows that the picture is upright and its colours right.
+sign_is_teal() { pixel 285 112 | { read -r red _ blue && ((blue > red + 40)); }; }
 await sign_is_teal
 
 # Options, the music knob dragged to the left, OK.
@@ -55,11 +58,13 @@ start_app
 window=$(xdotool search --name '^Quillbury$')
 xdotool mousemove --window "$window" 695 495 click 1
 await grep -q "Showing ColoringBook" log
+# The menu has orange where the sky will be, so the page must be there, blank, before painting.
+sky_blank() { pixel 1090 300 | { read -r red green blue && ((red + green + blue > 750)); }; }
+await sky_blank
 sky_painted() {
     xdotool mousemove --window "$window" 1120 300 mousedown 1 mousemove --window "$window" 1090 300 \
         mousemove --window "$window" 1060 300 mouseup 1
-    ffmpeg -v error -f x11grab -i "$DISPLAY" -frames:v 1 -vf crop=2:2:1090:300 -f rawvideo -pix_fmt rgb24 - |
-        od -An -tu1 -N3 | { read -r red _ blue && ((red > blue + 40)); }
+    pixel 1090 300 | { read -r red _ blue && ((red > blue + 40)); }
 }
 await sky_painted
 [[ ! -e saved/Page_1.png ]] || fail "the page was saved before the end"
