@@ -24,9 +24,9 @@ Settings::Settings() {
     add<Image>(Root::assets().getTexture("Quillbury_Audio"));
 
     const auto below = [](const Image& knob) { return knob.y + knob.height() + kKnobGap; };
-    musicSlider = addKnob("music", kFirstKnobY, Pellmark::musicVolume);
-    soundSlider = addKnob("sound", below(*musicSlider), Pellmark::soundVolume);
-    voiceSlider = addKnob("voice", below(*soundSlider), Pellmark::voiceVolume);
+    const auto musicSlider = addKnob("music", kFirstKnobY, Pellmark::musicVolume);
+    const auto soundSlider = addKnob("sound", below(*musicSlider), Pellmark::soundVolume);
+    addKnob("voice", below(*soundSlider), Pellmark::voiceVolume);
 
     const Rect panel = localBounds();
     const auto ok_BTN = add<Image>(Root::assets().getTexture("Dialog_Button_Normal_s"));

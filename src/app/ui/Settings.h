@@ -17,9 +17,6 @@ private:
     Ref<Image> addKnob(const char* name, double top, double& volume);
     void save();
 
-    Ref<Image> musicSlider;
-    Ref<Image> soundSlider;
-    Ref<Image> voiceSlider;
     bool dragging = false;  // one for the three knobs
 };
 
